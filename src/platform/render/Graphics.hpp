@@ -1,0 +1,64 @@
+#pragma once
+#include <string>
+
+#include "platform/core/EngineModule.hpp"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+
+namespace hh {
+
+class WorldRenderer;
+
+struct GraphicsOptions {
+  bool headless = false;  // draw into an off-screen surface with the software renderer
+  int width = 1280;
+  int height = 720;
+  std::string title = "Helihaul";
+};
+
+// The output: a resizable window with SDL's renderer, or an off-screen surface
+// in headless runs. Render() clears and draws the world through the cameras;
+// the interface module draws the canvas after it; Present() shows the frame.
+class Graphics : public EngineModule {
+ public:
+  explicit Graphics(const GraphicsOptions& options);
+  ~Graphics() override;
+
+  // The current runtime's graphics, or null when it has none (logic tests).
+  static Graphics* Find();
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool headless() const { return headless_; }
+  void Resize(int width, int height);
+  void ToggleFullscreen();
+
+  // Saved as PNG when the next frame is presented, showing exactly that frame.
+  void RequestScreenshot(const std::string& path);
+  // Saves what has been drawn so far this frame; false with a reason on failure.
+  bool SaveScreenshotNow(const std::string& path, std::string* error = nullptr);
+
+  // Engine layer only: the interface module and the world renderer draw here.
+  SDL_Renderer* renderer() const { return renderer_; }
+  SDL_Window* window() const { return window_; }
+  WorldRenderer& world() { return *world_; }
+
+  void Render() override;
+  void Present() override;
+
+ private:
+  void CreateTarget();
+
+  bool headless_;
+  int width_;
+  int height_;
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // headless target
+  SDL_Renderer* renderer_ = nullptr;
+  WorldRenderer* world_ = nullptr;  // owned
+  std::string screenshotPath_;
+};
+
+}  // namespace hh
