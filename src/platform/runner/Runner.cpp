@@ -1,0 +1,236 @@
+#include "Runner.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+
+#include "platform/core/Random.hpp"
+#include "platform/core/Runtime.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/render/Graphics.hpp"
+#include "platform/runner/CommandLine.hpp"
+#include "platform/runner/RunError.hpp"
+#include "platform/runner/ScriptPlayer.hpp"
+
+namespace hh {
+
+namespace {
+
+// Frame times are float; a limit of exactly N frames' worth must not need N+1.
+constexpr double kTimeSlack = 1e-6;
+constexpr const char* kProgram = "helihaul: ";
+constexpr float kFirstWindowFrameSeconds = 1.0f / 60.0f;
+
+// One line on stderr, whatever the message holds.
+void PrintProblem(const std::string& message) {
+  std::string line = message;
+  std::replace(line.begin(), line.end(), '\n', ' ');
+  std::cerr << kProgram << line << std::endl;
+}
+
+// SDL stays up for exactly as long as the run's objects and modules exist.
+struct SdlSession {
+  explicit SdlSession(Uint32 flags) {
+    if (SDL_Init(flags) != 0) throw RunError::Failure(std::string("cannot start SDL: ") + SDL_GetError());
+  }
+  ~SdlSession() { SDL_Quit(); }
+  SdlSession(const SdlSession&) = delete;
+  SdlSession& operator=(const SdlSession&) = delete;
+};
+
+}  // namespace
+
+struct Runner::Session {
+  explicit Session(Uint32 sdlFlags) : sdl(sdlFlags) {}
+
+  SdlSession sdl;  // first in, last out
+  Runtime runtime;
+  Graphics* graphics = nullptr;
+  Input* input = nullptr;
+  std::unique_ptr<ScriptPlayer> player;
+  std::vector<std::string> shotsThisFrame;
+  std::vector<double> pendingShotTimes;  // sorted
+  bool lastFrameShot = false;
+  Uint64 lastCounter = 0;
+};
+
+Runner::Runner(RunOptions options, GameSetup game) : options_(std::move(options)), game_(std::move(game)) {}
+
+Runner::~Runner() = default;
+
+int Runner::Main(int argc, char** argv, const GameSetup& game) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  return Main(args, game);
+}
+
+int Runner::Main(const std::vector<std::string>& args, const GameSetup& game) {
+  RunOptions options;
+  try {
+    options = CommandLine::Parse(args);
+  } catch (const RunError& e) {
+    PrintProblem(e.what());
+    return e.exitCode();
+  }
+  if (options.help) {
+    std::cout << CommandLine::HelpText();
+    return kOk;
+  }
+  try {
+    if (!options.subcommand.empty()) return (*CommandLine::FindSubcommand(options.subcommand))(options.subcommandArgs);
+    if (options.autopilot) std::cerr << "autopilot: not available yet" << std::endl;
+    Runner runner(std::move(options), game);
+    runner.Run();
+    return kOk;
+  } catch (const RunError& e) {
+    PrintProblem(e.what());
+    return e.exitCode();
+  } catch (const std::exception& e) {
+    PrintProblem(e.what());
+    return RunError::kFailure;
+  } catch (...) {
+    PrintProblem("the game stopped on an unknown error");
+    return RunError::kFailure;
+  }
+}
+
+std::string Runner::TimedScreenshotPath(const std::string& screenshot, double seconds) {
+  constexpr std::string_view kPng = ".png";
+  std::string base = screenshot.empty() ? "screenshot" : screenshot.substr(0, screenshot.size() - kPng.size());
+  char number[32];
+  std::snprintf(number, sizeof number, "%g", seconds);
+  return base + "-" + number + std::string(kPng);
+}
+
+void Runner::Run() {
+  if (!options_.script.empty()) script_ = Script::Load(options_.script);
+  try {
+    Start();
+    Loop();
+  } catch (const std::exception& e) {
+    try {
+      Finish({e.what()});
+    } catch (const std::exception& second) {
+      PrintProblem(second.what());
+    }
+    throw;
+  }
+  Finish({});
+}
+
+void Runner::Start() {
+  Random::Seed(options_.seed);
+  Uint32 flags = options_.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER;
+  session_ = std::make_unique<Session>(flags);
+  Runtime& rt = session_->runtime;
+  if (game_.registerScenes) game_.registerScenes(rt);
+
+  std::string first = options_.scene ? *options_.scene : options_.level ? game_.levelScene : game_.launchScene;
+  if (!rt.HasScene(first)) throw RunError::Usage("unknown scene \"" + first + "\"");
+
+  GraphicsOptions graphics;
+  graphics.headless = options_.headless;
+  graphics.width = options_.width;
+  graphics.height = options_.height;
+  session_->graphics = rt.AddModule(std::make_unique<Graphics>(graphics));
+  session_->input = rt.AddModule(std::make_unique<Input>());
+  session_->input->SetReadSystemEvents(!options_.headless);
+
+  if (game_.configure) game_.configure(options_);
+
+  session_->pendingShotTimes = options_.screenshotTimes;
+  std::sort(session_->pendingShotTimes.begin(), session_->pendingShotTimes.end());
+  if (script_) {
+    ScriptPlayer::Screen screen;
+    screen.screenshot = [this](const std::string& path) { session_->shotsThisFrame.push_back(path); };
+    screen.log = [](const std::string& line) { std::cerr << line << std::endl; };
+    session_->player = std::make_unique<ScriptPlayer>(*script_, rt, *session_->input, std::move(screen));
+  }
+  rt.LoadScene(first);
+  session_->lastCounter = SDL_GetPerformanceCounter();
+}
+
+bool Runner::ShouldStop() const {
+  Runtime& rt = session_->runtime;
+  if (rt.quitRequested()) return true;
+  if (options_.frames && rt.clock().frameCount >= static_cast<uint64_t>(*options_.frames)) return true;
+  if (options_.seconds && rt.clock().unscaledTime + kTimeSlack >= *options_.seconds) return true;
+  if (options_.frames || options_.seconds) return false;
+  if (session_->player) return session_->player->finished();
+  return options_.headless && rt.clock().unscaledTime + kTimeSlack >= kDefaultHeadlessSeconds;
+}
+
+float Runner::NextFrameSeconds() {
+  if (options_.headless) return kHeadlessFrameSeconds;
+  Uint64 now = SDL_GetPerformanceCounter();
+  double seconds = static_cast<double>(now - session_->lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
+  session_->lastCounter = now;
+  if (session_->runtime.clock().frameCount == 0) return kFirstWindowFrameSeconds;
+  return static_cast<float>(std::min(seconds, static_cast<double>(kMaxFrameSeconds)));
+}
+
+void Runner::BeforeFrame(float dt) {
+  Session& s = *session_;
+  const Clock& clock = s.runtime.clock();
+  double endOfFrame = clock.unscaledTime + dt;
+  while (!s.pendingShotTimes.empty() && endOfFrame + kTimeSlack >= s.pendingShotTimes.front()) {
+    s.shotsThisFrame.push_back(TimedScreenshotPath(options_.screenshot, s.pendingShotTimes.front()));
+    s.pendingShotTimes.erase(s.pendingShotTimes.begin());
+  }
+  bool last = (options_.frames && clock.frameCount + 1 >= static_cast<uint64_t>(*options_.frames)) ||
+              (options_.seconds && endOfFrame + kTimeSlack >= *options_.seconds) ||
+              (!options_.frames && !options_.seconds && !s.player && options_.headless &&
+               endOfFrame + kTimeSlack >= kDefaultHeadlessSeconds);
+  if (last && !options_.screenshot.empty()) {
+    s.shotsThisFrame.push_back(options_.screenshot);
+    s.lastFrameShot = true;
+  }
+  if (!s.shotsThisFrame.empty()) s.graphics->RequestScreenshot(s.shotsThisFrame.front());
+}
+
+void Runner::Loop() {
+  Session& s = *session_;
+  while (true) {
+    if (s.player) s.player->BeforeFrame();
+    if (ShouldStop()) break;
+    float dt = NextFrameSeconds();
+    BeforeFrame(dt);
+    s.runtime.Frame(dt);
+    // One frame can be asked for under several names (a timed picture and a script's).
+    for (size_t i = 1; i < s.shotsThisFrame.size(); ++i) {
+      std::error_code ec;
+      std::filesystem::copy_file(s.shotsThisFrame.front(), s.shotsThisFrame[i],
+                                 std::filesystem::copy_options::overwrite_existing, ec);
+      if (ec) throw RunError::Failure("cannot write screenshot " + s.shotsThisFrame[i] + ": " + ec.message());
+    }
+    s.shotsThisFrame.clear();
+    if (s.player) s.player->AfterFrame(dt);
+  }
+}
+
+void Runner::Finish(const std::vector<std::string>& errors) {
+  if (!session_) return;
+  Session& s = *session_;
+  if (!options_.screenshot.empty() && !s.lastFrameShot && s.graphics) {
+    // The run ended without knowing in advance which frame was its last (the
+    // script ran out, the window closed): what is on the target is that frame.
+    std::string problem;
+    if (!s.graphics->SaveScreenshotNow(options_.screenshot, &problem))
+      throw RunError::Failure("cannot write screenshot " + options_.screenshot + ": " + problem);
+  }
+  for (double t : s.pendingShotTimes)
+    std::cerr << kProgram << "the run ended before --screenshot-at " << t << std::endl;
+  if (options_.report.empty()) return;
+  Report::Basics basics;
+  basics.scene = s.runtime.activeScene();
+  basics.frames = s.runtime.clock().frameCount;
+  basics.seconds = s.runtime.clock().time;
+  basics.seed = options_.seed;
+  basics.errors = errors;
+  Report::Write(options_.report, Report::Build(basics));
+}
+
+}  // namespace hh
