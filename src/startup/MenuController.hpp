@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/core/Component.hpp"
+
+namespace hh {
+
+// The main menu's actions. For now Play goes to the first level; the level
+// chooser will pick one later.
+class MenuController : public Component {
+ public:
+  static constexpr int kFirstLevel = 0;
+
+  void Play();
+};
+
+}  // namespace hh
