@@ -1,0 +1,103 @@
+#include "UiPainter.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+
+namespace hh {
+
+namespace {
+constexpr size_t kVertexReserve = 4096;
+constexpr size_t kClipReserve = 8;
+constexpr float kChannelMax = 255.0f;
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * kChannelMax)); }
+}  // namespace
+
+UiPainter::UiPainter() {
+  vertices_.reserve(kVertexReserve);
+  clips_.reserve(kClipReserve);
+}
+
+UiPainter::~UiPainter() = default;
+
+void UiPainter::Begin(SDL_Renderer* renderer, const ScreenMetrics& metrics, FontLibrary& fonts) {
+  renderer_ = renderer;
+  metrics_ = metrics;
+  fonts_ = &fonts;
+  clips_.clear();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void UiPainter::End() {
+  clips_.clear();
+  if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
+  renderer_ = nullptr;
+}
+
+SDL_Texture* UiPainter::SpriteTexture(const Sprite& sprite, Vec2 canvasSize) {
+  (void)sprite;
+  (void)canvasSize;
+  return nullptr;
+}
+
+void UiPainter::Draw(const std::vector<UiVertex>& triangles, SDL_Texture* texture) {
+  if (triangles.empty() || !renderer_) return;
+  vertices_.clear();
+  for (const UiVertex& v : triangles) {
+    Vec2 p = metrics_.CanvasToPixels(v.position);
+    SDL_Vertex out;
+    out.position = {p.x, p.y};
+    out.color = {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)};
+    // Pictures are stored top row first.
+    out.tex_coord = {v.uv.x, 1.0f - v.uv.y};
+    vertices_.push_back(out);
+  }
+  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+}
+
+Vec2 UiPainter::PixelSnap(const Affine2& toCanvas, Vec2 local) const {
+  if (!toCanvas.IsAxisAligned() || toCanvas.a != 1.0f || toCanvas.d != 1.0f) return {};
+  Vec2 px = metrics_.CanvasToPixels(toCanvas.Apply(local));
+  Vec2 snapped{std::round(px.x), std::round(px.y)};
+  const float s = metrics_.scaleFactor();
+  // Canvas y runs up while pixel y runs down.
+  return {(snapped.x - px.x) / s, (px.y - snapped.y) / s};
+}
+
+void UiPainter::PushClip(const Rect& canvasRect) {
+  Vec2 topLeft = metrics_.CanvasToPixels({canvasRect.xMin(), canvasRect.yMax()});
+  Vec2 bottomRight = metrics_.CanvasToPixels({canvasRect.xMax(), canvasRect.yMin()});
+  int x0 = static_cast<int>(std::floor(topLeft.x)), y0 = static_cast<int>(std::floor(topLeft.y));
+  int x1 = static_cast<int>(std::ceil(bottomRight.x)), y1 = static_cast<int>(std::ceil(bottomRight.y));
+  if (!clips_.empty()) {
+    const PixelRect& outer = clips_.back();
+    x0 = std::max(x0, outer.x);
+    y0 = std::max(y0, outer.y);
+    x1 = std::min(x1, outer.x + outer.w);
+    y1 = std::min(y1, outer.y + outer.h);
+  }
+  clips_.push_back({x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
+  ApplyClip();
+}
+
+void UiPainter::PopClip() {
+  if (!clips_.empty()) clips_.pop_back();
+  ApplyClip();
+}
+
+void UiPainter::ApplyClip() {
+  if (!renderer_) return;
+  if (clips_.empty()) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const PixelRect& c = clips_.back();
+  // SDL reads an empty clip rect as "no clipping"; a one-pixel rect off screen clips everything.
+  SDL_Rect r = c.w > 0 && c.h > 0 ? SDL_Rect{c.x, c.y, c.w, c.h} : SDL_Rect{-1, -1, 1, 1};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+}  // namespace hh
