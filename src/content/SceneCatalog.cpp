@@ -1,0 +1,109 @@
+#include "SceneCatalog.hpp"
+
+#include "content/UiFactory.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Runtime.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "services/GlobalFunctions.hpp"
+#include "startup/GameController.hpp"
+#include "startup/LaunchController.hpp"
+#include "startup/LoadingController.hpp"
+#include "startup/MenuController.hpp"
+#include "startup/SceneNames.hpp"
+
+namespace hh {
+
+namespace {
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kTop{0.5f, 1.0f};
+constexpr Vec2 kTopLeft{0.0f, 1.0f};
+constexpr Color kFill = Color::Hex(0xffb627);
+
+constexpr Vec2 kTitleSize{1000.0f, 170.0f};
+constexpr float kGroundHeight = 190.0f;
+constexpr Vec2 kPlaySize{320.0f, 120.0f};
+constexpr Vec2 kBackSize{200.0f, 88.0f};
+constexpr Vec2 kBackOffset{130.0f, -70.0f};  // from the top left corner
+constexpr Vec2 kHelicopterSize{320.0f, 180.0f};
+constexpr Vec2 kCloudSize{220.0f, 110.0f};
+constexpr Vec2 kSpinnerSize{160.0f, 160.0f};
+constexpr Vec2 kBarSize{600.0f, 36.0f};
+constexpr float kBarInset = 6.0f;
+
+// Hills along the bottom of the screen, the same in every scene that has them.
+void AddGround(GameObject& canvas) {
+  Image& ground = UiFactory::Picture(canvas, "Ground", "menu/ground.svg", {0.5f, 0.0f}, {}, {0.0f, kGroundHeight});
+  RectTransform& r = ground.rectTransform();
+  r.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+  r.pivot = {0.5f, 0.0f};
+}
+
+}  // namespace
+
+void SceneCatalog::RegisterAll(Runtime& runtime) {
+  runtime.RegisterScene(SceneNames::kLaunch, BuildLaunch);
+  runtime.RegisterScene(SceneNames::kMenu, BuildMenu);
+  runtime.RegisterScene(SceneNames::kLoading, BuildLoading);
+  runtime.RegisterScene(SceneNames::kGame, BuildGame);
+}
+
+void SceneCatalog::BuildLaunch(Runtime& runtime) {
+  GameObject* services = runtime.CreateObject("GlobalFunctions");
+  services->tag = GlobalFunctions::kTag;
+  services->AddComponent<GlobalFunctions>();
+  runtime.CreateObject("LaunchController")->AddComponent<LaunchController>();
+
+  GameObject& canvas = UiFactory::Canvas(runtime, "SplashCanvas");
+  UiFactory::Backdrop(canvas, "Sky", "menu/sky.svg");
+  UiFactory::Label(canvas, "Title", "Helihaul", UiFactory::kTitleSize, kCentre, {0.0f, 40.0f}, kTitleSize);
+  UiFactory::Picture(canvas, "Helicopter", "menu/helicopter.svg", kCentre, {0.0f, -130.0f}, kHelicopterSize);
+}
+
+void SceneCatalog::BuildMenu(Runtime& runtime) {
+  auto* menu = runtime.CreateObject("MenuController")->AddComponent<MenuController>();
+
+  GameObject& canvas = UiFactory::Canvas(runtime, "MenuCanvas");
+  UiFactory::Backdrop(canvas, "Sky", "menu/sky.svg");
+  UiFactory::Picture(canvas, "Cloud", "menu/cloud.svg", {0.2f, 0.78f}, {}, kCloudSize);
+  UiFactory::Picture(canvas, "Cloud", "menu/cloud.svg", {0.82f, 0.66f}, {}, kCloudSize * 0.8f);
+  AddGround(canvas);
+  UiFactory::Picture(canvas, "Helicopter", "menu/helicopter.svg", {0.22f, 0.42f}, {}, kHelicopterSize);
+  UiFactory::Label(canvas, "Title", "Helihaul", UiFactory::kTitleSize, kTop, {0.0f, -150.0f}, kTitleSize);
+  Button& play = UiFactory::TextButton(canvas, "PlayButton", "Play", kCentre, {0.0f, -40.0f}, kPlaySize);
+  play.onClick.AddListener([menu] { menu->Play(); });
+}
+
+void SceneCatalog::BuildLoading(Runtime& runtime) {
+  auto* loading = runtime.CreateObject("LoadingController")->AddComponent<LoadingController>();
+
+  GameObject& canvas = UiFactory::Canvas(runtime, "LoadingCanvas");
+  UiFactory::Backdrop(canvas, "Sky", "").color = UiFactory::kSky;
+  Image& spinner = UiFactory::Picture(canvas, "Spinner", "ui/rotor.svg", kCentre, {0.0f, 110.0f}, kSpinnerSize);
+  UiFactory::Label(canvas, "Caption", "Loading...", UiFactory::kCaptionSize, kCentre, {0.0f, -40.0f},
+                   {kBarSize.x, UiFactory::kCaptionSize * 2.0f});
+  Image& bar = UiFactory::Picture(canvas, "ProgressBar", "", kCentre, {0.0f, -130.0f}, kBarSize);
+  bar.color = UiFactory::kInk;
+  // The fill grows inside a track inset in the bar, so that it never has to shrink below nothing.
+  GameObject& track = UiFactory::Element(bar.gameObject(), "Track", kCentre, {}, {});
+  RectTransform::Of(track).Stretch(kBarInset);
+  Image& fill = UiFactory::Backdrop(track, "Fill", "");
+  fill.color = kFill;
+
+  loading->spinner = &spinner.gameObject().transform();
+  loading->progressFill = &fill.rectTransform();
+}
+
+void SceneCatalog::BuildGame(Runtime& runtime) {
+  auto* game = runtime.CreateObject("GameController")->AddComponent<GameController>();
+
+  GameObject& canvas = UiFactory::Canvas(runtime, "GameCanvas");
+  UiFactory::Backdrop(canvas, "Sky", "menu/sky.svg");
+  AddGround(canvas);
+  Button& back = UiFactory::TextButton(canvas, "ExitButton", "Back", kTopLeft, kBackOffset, kBackSize);
+  back.onClick.AddListener([game] { game->Exit(); });
+}
+
+}  // namespace hh
