@@ -7,13 +7,20 @@
 #include <filesystem>
 #include <iostream>
 
+#include "platform/audio/AudioSystem.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/core/Runtime.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/device/Storage.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Graphics.hpp"
 #include "platform/runner/CommandLine.hpp"
+#include "platform/runner/InterfaceProbe.hpp"
 #include "platform/runner/RunError.hpp"
 #include "platform/runner/ScriptPlayer.hpp"
+#include "platform/services/SimulatedAdvertising.hpp"
+#include "platform/ui/Ui.hpp"
 
 namespace hh {
 
@@ -50,6 +57,7 @@ struct Runner::Session {
   Runtime runtime;
   Graphics* graphics = nullptr;
   Input* input = nullptr;
+  Ui* ui = nullptr;
   std::unique_ptr<ScriptPlayer> player;
   std::vector<std::string> shotsThisFrame;
   std::vector<double> pendingShotTimes;  // sorted
@@ -123,6 +131,13 @@ void Runner::Run() {
 
 void Runner::Start() {
   Random::Seed(options_.seed);
+  Device::SetHeadless(options_.headless);
+  if (options_.today) Device::SetToday(*options_.today);
+  if (!options_.dataDir.empty()) {
+    std::string problem;
+    if (!Storage::SetDataDir(options_.dataDir, &problem))
+      throw RunError::Usage("cannot use --data-dir " + options_.dataDir + ": " + problem);
+  }
   Uint32 flags = options_.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER;
   session_ = std::make_unique<Session>(flags);
   Runtime& rt = session_->runtime;
@@ -131,26 +146,48 @@ void Runner::Start() {
   std::string first = options_.scene ? *options_.scene : options_.level ? game_.levelScene : game_.launchScene;
   if (!rt.HasScene(first)) throw RunError::Usage("unknown scene \"" + first + "\"");
 
-  GraphicsOptions graphics;
-  graphics.headless = options_.headless;
-  graphics.width = options_.width;
-  graphics.height = options_.height;
-  session_->graphics = rt.AddModule(std::make_unique<Graphics>(graphics));
-  session_->input = rt.AddModule(std::make_unique<Input>());
-  session_->input->SetReadSystemEvents(!options_.headless);
-
+  AddModules();
   if (game_.configure) game_.configure(options_);
 
   session_->pendingShotTimes = options_.screenshotTimes;
   std::sort(session_->pendingShotTimes.begin(), session_->pendingShotTimes.end());
-  if (script_) {
-    ScriptPlayer::Screen screen;
-    screen.screenshot = [this](const std::string& path) { session_->shotsThisFrame.push_back(path); };
-    screen.log = [](const std::string& line) { std::cerr << line << std::endl; };
-    session_->player = std::make_unique<ScriptPlayer>(*script_, rt, *session_->input, std::move(screen));
-  }
+  if (script_) session_->player = std::make_unique<ScriptPlayer>(*script_, rt, *session_->input, ScriptScreen());
   rt.LoadScene(first);
   session_->lastCounter = SDL_GetPerformanceCounter();
+}
+
+void Runner::AddModules() {
+  Session& s = *session_;
+  Runtime& rt = s.runtime;
+  GraphicsOptions graphics;
+  graphics.headless = options_.headless;
+  graphics.width = options_.width;
+  graphics.height = options_.height;
+  s.graphics = rt.AddModule(std::make_unique<Graphics>(graphics));
+  s.input = rt.AddModule(std::make_unique<Input>());
+  s.input->SetReadSystemEvents(!options_.headless);
+  s.ui = rt.AddModule(std::make_unique<Ui>());
+  rt.AddModule(std::make_unique<PhysicsWorld>());
+  rt.AddModule(std::make_unique<AudioSystem>(!options_.soundOn()));
+  rt.AddModule(std::make_unique<SimulatedAdvertising>());
+}
+
+ScriptPlayer::Screen Runner::ScriptScreen() {
+  ScriptPlayer::Screen screen;
+  Session& s = *session_;
+  screen.locate = [&s](const std::string& name) -> std::optional<Vec2> {
+    std::optional<Vec2> centre = InterfaceProbe::Centre(s.runtime, name);
+    if (!centre) return std::nullopt;
+    return s.ui->metrics().CanvasToPixels(*centre);
+  };
+  screen.toPixels = [&s](Vec2 p) { return s.ui->metrics().CanvasToPixels(p); };
+  screen.deltaToPixels = [&s](Vec2 d) {
+    float scale = s.ui->metrics().scaleFactor();
+    return Vec2{d.x * scale, -d.y * scale};  // canvas y is up, pixel y down
+  };
+  screen.screenshot = [&s](const std::string& path) { s.shotsThisFrame.push_back(path); };
+  screen.log = [](const std::string& line) { std::cerr << line << std::endl; };
+  return screen;
 }
 
 bool Runner::ShouldStop() const {
@@ -230,6 +267,7 @@ void Runner::Finish(const std::vector<std::string>& errors) {
   basics.seconds = s.runtime.clock().time;
   basics.seed = options_.seed;
   basics.errors = errors;
+  basics.panels = InterfaceProbe::OpenPanels(s.runtime);
   Report::Write(options_.report, Report::Build(basics));
 }
 

@@ -8,6 +8,7 @@
 #include "platform/runner/Report.hpp"
 #include "platform/runner/RunOptions.hpp"
 #include "platform/runner/Script.hpp"
+#include "platform/runner/ScriptPlayer.hpp"
 
 namespace hh {
 
@@ -43,6 +44,8 @@ class Runner {
   struct Session;
 
   void Start();
+  void AddModules();
+  ScriptPlayer::Screen ScriptScreen();
   void Loop();
   bool ShouldStop() const;
   void BeforeFrame(float dt);
