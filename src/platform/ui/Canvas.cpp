@@ -9,6 +9,12 @@ float Canvas::scaleFactor() const { return ScreenMetrics::Current().scaleFactor(
 
 Vec2 Canvas::size() const { return ScreenMetrics::Current().canvasSize(); }
 
+bool Canvas::isRootCanvas() const {
+  for (Transform* t = transform().parent(); t; t = t->parent())
+    if (t->gameObject().GetComponent<Canvas>()) return false;
+  return true;
+}
+
 void Canvas::Awake() { RectTransform::Of(gameObject()); }
 
 void Canvas::OnEnable() {

@@ -21,6 +21,9 @@ class Canvas : public Component {
   float scaleFactor() const;
   Vec2 size() const;
   Rect rect() const { return {0.0f, 0.0f, size().x, size().y}; }
+  // A canvas inside another one's hierarchy is drawn and hit as part of it, as
+  // an ordinary element; only root canvases are sorted.
+  bool isRootCanvas() const;
 
   void Awake() override;
   void OnEnable() override;

@@ -46,7 +46,9 @@ void Ui::Register(Canvas& canvas) {
 void Ui::Unregister(Canvas& canvas) { std::erase(canvases_, &canvas); }
 
 const std::vector<Canvas*>& Ui::SortedCanvases() {
-  sorted_.assign(canvases_.begin(), canvases_.end());
+  sorted_.clear();
+  for (Canvas* c : canvases_)
+    if (c->isRootCanvas()) sorted_.push_back(c);
   std::sort(sorted_.begin(), sorted_.end(), [](const Canvas* a, const Canvas* b) {
     return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder
                                               : a->enableSequence_ < b->enableSequence_;
