@@ -66,7 +66,11 @@ class RunnerEndToEndTest : public ::testing::Test {
     o.err = ReadFile(dir / "stderr.txt");
     return o;
   }
+  // Headless, small, and keeping its files in the test's folder rather than the player's.
+  // A leading subcommand word stays first.
   Outcome RunQuick(std::vector<std::string> args) {
+    if (!args.empty() && args[0][0] != '-') return Run(args);
+    args.insert(args.begin(), {"--data-dir", (dir / "data").string()});
     args.insert(args.begin(), kQuick.begin(), kQuick.end());
     return Run(args);
   }
@@ -82,7 +86,8 @@ class RunnerEndToEndTest : public ::testing::Test {
 bool IsPng(const fs::path& p) { return ReadFile(p).rfind("\x89PNG\r\n\x1a\n", 0) == 0; }
 
 TEST_F(RunnerEndToEndTest, LaunchSceneHandsOverToTheMenu) {
-  Outcome o = Run({"--headless", "--seconds", "4", "--screenshot", "menu.png", "--report", "r.json"});
+  Outcome o = Run({"--headless", "--seconds", "4", "--screenshot", "menu.png", "--report", "r.json", "--data-dir",
+                   (dir / "data").string()});
   ASSERT_EQ(o.exitCode, 0) << o.err;
   nlohmann::json r = Report();
   EXPECT_EQ(r["scene"], "MenuScene");

@@ -40,7 +40,7 @@ nlohmann::ordered_json Report::Build(const Basics& basics) {
   out["seed"] = basics.seed;
   // Filled by the game as it grows; null until then.
   for (const char* later : {"level", "outcome", "stars", "reward", "save"}) out[later] = nullptr;
-  out["analytics"] = nlohmann::ordered_json::array();
+  out["analytics"] = basics.analytics;
   out["panels"] = basics.panels;
   out["errors"] = basics.errors;
   for (const auto& [name, section] : Sections()) {

@@ -20,6 +20,7 @@ class Report {
     uint64_t frames = 0;
     double seconds = 0.0;
     uint64_t seed = 0;
+    nlohmann::ordered_json analytics = nlohmann::ordered_json::array();
     std::vector<std::string> panels;
     std::vector<std::string> errors;
   };

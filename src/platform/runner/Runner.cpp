@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -19,6 +20,9 @@
 #include "platform/runner/InterfaceProbe.hpp"
 #include "platform/runner/RunError.hpp"
 #include "platform/runner/ScriptPlayer.hpp"
+#include "platform/services/FileAnalytics.hpp"
+#include "platform/services/Services.hpp"
+#include "platform/services/SettingsConsent.hpp"
 #include "platform/services/SimulatedAdvertising.hpp"
 #include "platform/ui/Ui.hpp"
 
@@ -30,6 +34,7 @@ namespace {
 constexpr double kTimeSlack = 1e-6;
 constexpr const char* kProgram = "helihaul: ";
 constexpr float kFirstWindowFrameSeconds = 1.0f / 60.0f;
+constexpr double kMicrosecondsPerSecond = 1e6;
 
 // One line on stderr, whatever the message holds.
 void PrintProblem(const std::string& message) {
@@ -52,8 +57,16 @@ struct SdlSession {
 
 struct Runner::Session {
   explicit Session(Uint32 sdlFlags) : sdl(sdlFlags) {}
+  // The services outlive no run: nothing may reach them once the session is gone.
+  ~Session() {
+    Services::SetAdvertising(nullptr);
+    Services::SetAnalytics(nullptr);
+    Services::SetConsent(nullptr);
+  }
 
   SdlSession sdl;  // first in, last out
+  FileAnalytics analytics;
+  SettingsConsent consent;
   Runtime runtime;
   Graphics* graphics = nullptr;
   Input* input = nullptr;
@@ -169,7 +182,9 @@ void Runner::AddModules() {
   s.ui = rt.AddModule(std::make_unique<Ui>());
   rt.AddModule(std::make_unique<PhysicsWorld>());
   rt.AddModule(std::make_unique<AudioSystem>(!options_.soundOn()));
-  rt.AddModule(std::make_unique<SimulatedAdvertising>());
+  Services::SetAdvertising(rt.AddModule(std::make_unique<SimulatedAdvertising>()));
+  Services::SetAnalytics(&s.analytics);
+  Services::SetConsent(&s.consent);
 }
 
 ScriptPlayer::Screen Runner::ScriptScreen() {
@@ -264,10 +279,13 @@ void Runner::Finish(const std::vector<std::string>& errors) {
   Report::Basics basics;
   basics.scene = s.runtime.activeScene();
   basics.frames = s.runtime.clock().frameCount;
-  basics.seconds = s.runtime.clock().time;
+  // Float frame times add up to 4.0000002 and the like; the report speaks in microseconds.
+  basics.seconds = std::round(s.runtime.clock().time * kMicrosecondsPerSecond) / kMicrosecondsPerSecond;
   basics.seed = options_.seed;
   basics.errors = errors;
   basics.panels = InterfaceProbe::OpenPanels(s.runtime);
+  for (const FileAnalytics::Event& e : s.analytics.Events())
+    basics.analytics.push_back({{"event", e.name}, {"param", e.param}, {"value", e.value}, {"frame", e.frame}});
   Report::Write(options_.report, Report::Build(basics));
 }
 
