@@ -1,0 +1,101 @@
+#include "startup/save/SaveTool.hpp"
+
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include "startup/save/NrbfReader.hpp"
+#include "startup/save/SaveFiles.hpp"
+#include "startup/save/SaveRecordJson.hpp"
+#include "startup/save/SerializationData.hpp"
+#include "startup/save/Serializer.hpp"
+
+namespace hh {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: save show [--data-dir DIR] | save import FILE.json [--data-dir DIR]";
+constexpr std::string_view kDataDirOption = "--data-dir";
+
+struct Options {
+  std::vector<std::string> positional;
+  std::string dataDir;
+};
+
+bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string& error) {
+  const std::string withValue = std::string(kDataDirOption) + "=";
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == kDataDirOption) {
+      if (i + 1 >= args.size()) {
+        error = "--data-dir needs a directory";
+        return false;
+      }
+      o.dataDir = args[++i];
+    } else if (a.rfind(withValue, 0) == 0) {
+      o.dataDir = a.substr(withValue.size());
+    } else if (a.size() > 1 && a[0] == '-') {
+      error = "unknown option " + a;
+      return false;
+    } else {
+      o.positional.push_back(a);
+    }
+  }
+  if (o.dataDir.empty()) o.dataDir = Serializer::DataDir();
+  return true;
+}
+
+int Problem(std::ostream& err, const std::string& line) {
+  err << "save: " << line << "\n";
+  return SaveTool::kProblem;
+}
+
+}  // namespace
+
+int SaveTool::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.empty()) return Problem(err, kUsage);
+  std::vector<std::string> rest(args.begin() + 1, args.end());
+  if (args[0] == "show") return Show(rest, out, err);
+  if (args[0] == "import") return Import(rest, out, err);
+  return Problem(err, "unknown command \"" + args[0] + "\"; " + kUsage);
+}
+
+int SaveTool::Show(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  Options o;
+  std::string error;
+  if (!ParseOptions(args, o, error)) return Problem(err, error + "; " + kUsage);
+  if (!o.positional.empty()) return Problem(err, "show takes no file; " + std::string(kUsage));
+  // Reads only: a broken save is reported here and left exactly as it is.
+  const std::string path = Serializer::SavePathIn(o.dataDir);
+  if (!SaveFiles::Exists(path)) {
+    err << "save: no save file at " << path << " (the game would start with a fresh record)\n";
+    return kNoSave;
+  }
+  std::vector<uint8_t> bytes;
+  if (!SaveFiles::ReadBytes(path, bytes, error)) return Problem(err, error);
+  NrbfReader::Result result = NrbfReader::Read(bytes);
+  if (!result.ok) return Problem(err, path + " is not a readable save: " + result.error);
+  out << SaveRecordJson::Format(result.record);
+  return kOk;
+}
+
+int SaveTool::Import(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  Options o;
+  std::string error;
+  if (!ParseOptions(args, o, error)) return Problem(err, error + "; " + kUsage);
+  if (o.positional.size() != 1) return Problem(err, "import takes one JSON file; " + std::string(kUsage));
+  const std::string& jsonPath = o.positional[0];
+  std::ifstream in(jsonPath, std::ios::binary);
+  if (!in) return Problem(err, "cannot read " + jsonPath);
+  std::ostringstream text;
+  text << in.rdbuf();
+  SerializationData record;
+  if (!SaveRecordJson::Parse(text.str(), record, error)) return Problem(err, jsonPath + ": " + error);
+  const std::string path = Serializer::SavePathIn(o.dataDir);
+  if (!Serializer::WriteRecord(record, path, error)) return Problem(err, error);
+  err << "save: wrote " << path << "\n";
+  return kOk;
+}
+
+}  // namespace hh
