@@ -9,6 +9,11 @@
 
 namespace hh {
 
+// Reached without OnDisable only when the runtime is torn down.
+ConstantForce2D::~ConstantForce2D() {
+  if (world_) world_->RemoveConstantForce(*this);
+}
+
 void ConstantForce2D::OnEnable() {
   if (!world_) world_ = gameObject().runtime().GetModule<PhysicsWorld>();
   if (world_) world_->AddConstantForce(*this);

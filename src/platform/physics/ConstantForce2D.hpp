@@ -17,6 +17,7 @@ class ConstantForce2D : public Component {
   Vec2 relativeForce;  // body frame, turns with the body
   float torque = 0.0f;
 
+  ~ConstantForce2D() override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -41,7 +41,6 @@ void Joint2D::OnEnable() {
   if (!world_) return;
   world_->AddJoint(*this);
   registered_ = true;
-  Connect();
 }
 
 void Joint2D::OnDisable() {
@@ -76,10 +75,7 @@ void Joint2D::SetEnableCollision(bool value) {
   Reconnect();
 }
 
-void Joint2D::Reconnect() {
-  Disconnect();
-  if (registered_) Connect();
-}
+void Joint2D::Reconnect() { Disconnect(); }
 
 void Joint2D::Connect() {
   if (joint_ || !world_ || !IsAlive() || !isActiveAndEnabled()) return;

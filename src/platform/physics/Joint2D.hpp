@@ -19,12 +19,17 @@ class Rigidbody2D;
 // With autoConfigureConnectedAnchor the connected anchor is taken, each time
 // the joint connects, as wherever the anchor is at that moment, so nothing
 // jumps. The joint exists while the component is enabled and active.
+//
+// A joint connects (and re-connects after a change of body or anchors) at the
+// start of the next physics step, once bodies have taken up the poses code gave
+// their transforms; so `AddComponent` then `SetConnectedBody` makes one joint,
+// not a passing one to the world first.
 class Joint2D : public Component {
  public:
   ~Joint2D() override;
 
   Rigidbody2D* connectedBody() const { return connected_.get(); }
-  // Re-connects at once when enabled. If the connected body is later
+  // If the connected body is later
   // destroyed, the joint stays loose (it does not fall back to the world).
   void SetConnectedBody(Rigidbody2D* body);
   Vec2 anchor() const { return anchor_; }
@@ -60,7 +65,8 @@ class Joint2D : public Component {
   };
   virtual b2Joint* CreateJoint(b2World& world, const Frame& frame) = 0;
   b2Joint* joint() const { return joint_; }
-  // For settings that only take effect when the joint is made.
+  // For settings that only take effect when the joint is made: drops the
+  // joint, to be made anew at the next step.
   void Reconnect();
 
  private:
