@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/core/Color.hpp"
 #include "platform/core/EngineModule.hpp"
 
 struct SDL_Renderer;
@@ -9,6 +10,7 @@ struct SDL_Window;
 
 namespace hh {
 
+class TextureCache;
 class WorldRenderer;
 
 struct GraphicsOptions {
@@ -44,12 +46,22 @@ class Graphics : public EngineModule {
   SDL_Renderer* renderer() const { return renderer_; }
   SDL_Window* window() const { return window_; }
   WorldRenderer& world() { return *world_; }
+  TextureCache& textures() { return *textures_; }
+  // Counts the times the renderer was made; anything holding textures of an
+  // older one must drop them (the pointer alone may come back the same).
+  unsigned targetGeneration() const { return generation_; }
+
+  // One pixel of what has been drawn so far this frame; for tests and tools.
+  Color ReadPixel(int x, int y);
 
   void Render() override;
   void Present() override;
 
  private:
   void CreateTarget();
+  void DestroyTarget();
+  void CreateWindowTarget();
+  void CreateSurfaceTarget();
 
   bool headless_;
   int width_;
@@ -58,6 +70,10 @@ class Graphics : public EngineModule {
   SDL_Surface* surface_ = nullptr;  // headless target
   SDL_Renderer* renderer_ = nullptr;
   WorldRenderer* world_ = nullptr;  // owned
+  TextureCache* textures_ = nullptr;  // owned
+  unsigned generation_ = 0;
+  bool videoInitialised_ = false;
+  std::string title_;
   std::string screenshotPath_;
 };
 

@@ -1,0 +1,194 @@
+#include "platform/render/Graphics.hpp"
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/core/Runtime.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/TextureCache.hpp"
+#include "platform/render/WorldRenderer.hpp"
+
+namespace hh {
+
+namespace {
+constexpr Uint32 kSurfaceFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr int kSurfaceDepth = 32;
+constexpr float kChannelMax = 255.0f;
+// Vector art with its outlines wants smoothing when it is scaled or turned.
+constexpr const char* kLinearFiltering = "1";
+
+Uint8 Channel(float v) {
+  if (v <= 0.0f) return 0;
+  if (v >= 1.0f) return 255;
+  return static_cast<Uint8>(v * kChannelMax + 0.5f);
+}
+
+std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+}  // namespace
+
+Graphics::Graphics(const GraphicsOptions& options)
+    : headless_(options.headless), width_(options.width), height_(options.height), title_(options.title) {
+  if (width_ <= 0 || height_ <= 0) throw std::invalid_argument("graphics: the output size must be positive");
+  if (!headless_) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SdlError("video could not start"));
+    videoInitialised_ = true;
+  }
+  IMG_Init(IMG_INIT_PNG);
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, kLinearFiltering);
+  textures_ = new TextureCache();
+  try {
+    CreateTarget();
+  } catch (...) {
+    DestroyTarget();
+    delete textures_;
+    if (videoInitialised_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw;
+  }
+  world_ = new WorldRenderer(*this);
+}
+
+Graphics::~Graphics() {
+  delete world_;
+  DestroyTarget();
+  delete textures_;
+  if (videoInitialised_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Graphics* Graphics::Find() { return Runtime::HasCurrent() ? Runtime::Current().GetModule<Graphics>() : nullptr; }
+
+void Graphics::CreateTarget() {
+  if (headless_) {
+    CreateSurfaceTarget();
+  } else {
+    CreateWindowTarget();
+  }
+}
+
+void Graphics::CreateWindowTarget() {
+  const Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_, windowFlags);
+  if (!window_) throw std::runtime_error(SdlError("the window could not be made"));
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) {
+    std::fprintf(stderr, "helihaul: no accelerated renderer (%s); drawing in software\n", SDL_GetError());
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!renderer_) throw std::runtime_error(SdlError("no renderer could be made"));
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // High-DPI windows have more pixels than points; everything draws in pixels.
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) {
+    width_ = w;
+    height_ = h;
+  }
+  ++generation_;
+  textures_->SetRenderer(renderer_);
+}
+
+void Graphics::CreateSurfaceTarget() {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, kSurfaceDepth, kSurfaceFormat);
+  if (!surface) throw std::runtime_error(SdlError("the off-screen surface could not be made"));
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  if (!renderer) {
+    SDL_FreeSurface(surface);
+    throw std::runtime_error(SdlError("the software renderer could not be made"));
+  }
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  // The new target exists before the old one goes, so its renderer never has
+  // the old address and stale texture holders cannot mistake one for the other.
+  textures_->SetRenderer(nullptr);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  surface_ = surface;
+  renderer_ = renderer;
+  ++generation_;
+  textures_->SetRenderer(renderer_);
+}
+
+void Graphics::DestroyTarget() {
+  if (textures_) textures_->SetRenderer(nullptr);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  if (window_) SDL_DestroyWindow(window_);
+  renderer_ = nullptr;
+  surface_ = nullptr;
+  window_ = nullptr;
+}
+
+void Graphics::Resize(int width, int height) {
+  if (width <= 0 || height <= 0 || (width == width_ && height == height_)) return;
+  width_ = width;
+  height_ = height;
+  // A window's renderer follows its output size by itself.
+  if (headless_) CreateSurfaceTarget();
+}
+
+void Graphics::ToggleFullscreen() {
+  if (!window_) return;
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) Resize(w, h);
+}
+
+void Graphics::RequestScreenshot(const std::string& path) { screenshotPath_ = path; }
+
+bool Graphics::SaveScreenshotNow(const std::string& path, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  if (!renderer_) return fail("there is no renderer");
+  // Read back as plain RGB: a screenshot is opaque whatever the target's alpha says.
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 24, SDL_PIXELFORMAT_RGB24);
+  if (!shot) return fail(SdlError("no memory for the screenshot"));
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0;
+  std::string why = ok ? "" : SdlError("the frame could not be read");
+  if (ok && IMG_SavePNG(shot, path.c_str()) != 0) {
+    ok = false;
+    why = SdlError(("the screenshot could not be written to " + path).c_str());
+  }
+  SDL_FreeSurface(shot);
+  return ok ? true : fail(why);
+}
+
+Color Graphics::ReadPixel(int x, int y) {
+  Uint32 pixel = 0;
+  SDL_Rect one{x, y, 1, 1};
+  if (!renderer_ || x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
+  if (SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof(pixel)) != 0) return Color::Clear();
+  return {((pixel >> 16) & 0xff) / kChannelMax, ((pixel >> 8) & 0xff) / kChannelMax, (pixel & 0xff) / kChannelMax,
+          ((pixel >> 24) & 0xff) / kChannelMax};
+}
+
+void Graphics::Render() {
+  if (!renderer_) return;
+  textures_->BeginFrame();
+  Camera* camera = Camera::main();
+  const Color bg = camera ? camera->backgroundColor : Color::Black();
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, Channel(bg.r), Channel(bg.g), Channel(bg.b), kChannelMax);
+  SDL_RenderClear(renderer_);
+  world_->Draw();
+}
+
+void Graphics::Present() {
+  if (!renderer_) return;
+  if (!screenshotPath_.empty()) {
+    std::string problem;
+    if (!SaveScreenshotNow(screenshotPath_, &problem)) std::fprintf(stderr, "helihaul: %s\n", problem.c_str());
+    screenshotPath_.clear();
+  }
+  if (headless_) {
+    // Nothing to show; finishing the queued drawing keeps the surface readable.
+    SDL_RenderFlush(renderer_);
+  } else {
+    SDL_RenderPresent(renderer_);
+  }
+}
+
+}  // namespace hh

@@ -1,0 +1,213 @@
+#include "platform/render/TextureCache.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/device/Resources.hpp"
+
+namespace hh {
+
+namespace {
+// Below this, sizes go up in fixed steps; above it, in a fixed ratio, so the
+// error stays small for icons and the count of sizes small for big art.
+constexpr int kLinearStepLimit = 256;
+constexpr int kLinearStep = 32;
+constexpr double kGrowthStep = 1.12;
+constexpr int kCheckerCells = 8;
+constexpr Uint32 kMagenta = 0xffff00ff;
+constexpr Uint32 kBlack = 0xff000000;
+
+bool EndsWith(const std::string& s, const char* suffix) {
+  const size_t n = std::char_traits<char>::length(suffix);
+  if (s.size() < n) return false;
+  for (size_t i = 0; i < n; ++i)
+    if (std::tolower(static_cast<unsigned char>(s[s.size() - n + i])) != suffix[i]) return false;
+  return true;
+}
+}  // namespace
+
+TextureCache::~TextureCache() { Clear(); }
+
+int TextureCache::StepSize(int pixels) {
+  if (pixels <= kLinearStep) return kLinearStep;
+  if (pixels <= kLinearStepLimit) return (pixels + kLinearStep - 1) / kLinearStep * kLinearStep;
+  const double steps = std::ceil(std::log(static_cast<double>(pixels) / kLinearStepLimit) / std::log(kGrowthStep) - 1e-9);
+  int size = static_cast<int>(std::ceil(kLinearStepLimit * std::pow(kGrowthStep, steps)));
+  return std::min(std::max(size, pixels), kMaxTextureSide);
+}
+
+void TextureCache::SetRenderer(SDL_Renderer* renderer) {
+  Clear();
+  renderer_ = renderer;
+}
+
+void TextureCache::Clear() {
+  for (auto& [path, picture] : pictures_) {
+    if (renderer_)
+      for (Raster& r : picture.rasters) SDL_DestroyTexture(r.texture);
+    picture.rasters.clear();
+  }
+  if (placeholder_ && renderer_) SDL_DestroyTexture(placeholder_);
+  placeholder_ = nullptr;
+  residentPixels_ = 0;
+}
+
+SDL_Texture* TextureCache::Get(const std::string& path, int pixelW, int pixelH) {
+  if (!renderer_) return nullptr;
+  auto it = pictures_.find(path);
+  if (it == pictures_.end()) it = pictures_.emplace(path, Picture{}).first;
+  Picture& picture = it->second;
+  if (!picture.loaded) Load(path, picture);
+  if (picture.failed) return Placeholder();
+
+  int width = picture.naturalWidth, height = picture.naturalHeight;
+  if (picture.vector) {
+    width = StepSize(std::max(pixelW, 1));
+    height = StepSize(std::max(pixelH, 1));
+  }
+  for (Raster& r : picture.rasters) {
+    if (r.width == width && r.height == height) {
+      r.lastUsed = frame_;
+      return r.texture;
+    }
+  }
+  if (!picture.vector && !picture.rasters.empty()) {
+    picture.rasters.front().lastUsed = frame_;
+    return picture.rasters.front().texture;
+  }
+  SDL_Texture* made = Rasterise(path, picture, width, height);
+  return made ? made : Placeholder();
+}
+
+bool TextureCache::NaturalSize(const std::string& path, int* width, int* height) {
+  auto it = pictures_.find(path);
+  if (it == pictures_.end()) it = pictures_.emplace(path, Picture{}).first;
+  if (!it->second.loaded) Load(path, it->second);
+  if (it->second.failed) return false;
+  if (width) *width = it->second.naturalWidth;
+  if (height) *height = it->second.naturalHeight;
+  return true;
+}
+
+void TextureCache::Load(const std::string& path, Picture& picture) {
+  picture.loaded = true;
+  const std::string file = Resources::Path("art/" + path).string();
+  picture.vector = EndsWith(path, ".svg");
+  SDL_Surface* surface = nullptr;
+  if (picture.vector) {
+    auto text = Resources::ReadText("art/" + path);
+    if (!text) return Fail(path, picture, "cannot be read");
+    picture.source = std::move(*text);
+    SDL_RWops* rw = SDL_RWFromConstMem(picture.source.data(), static_cast<int>(picture.source.size()));
+    surface = rw ? IMG_LoadSVG_RW(rw) : nullptr;
+    if (rw) SDL_RWclose(rw);
+  } else {
+    surface = IMG_Load(file.c_str());
+  }
+  if (!surface) return Fail(path, picture, IMG_GetError());
+  picture.naturalWidth = surface->w;
+  picture.naturalHeight = surface->h;
+  ++rasterisations_;
+  if (picture.vector) {
+    // The document size only told us the shape; real sizes come when drawn.
+    SDL_FreeSurface(surface);
+    return;
+  }
+  MakeTexture(path, picture, surface, picture.naturalWidth, picture.naturalHeight);
+}
+
+SDL_Texture* TextureCache::Rasterise(const std::string& path, Picture& picture, int width, int height) {
+  SDL_RWops* rw = SDL_RWFromConstMem(picture.source.data(), static_cast<int>(picture.source.size()));
+  SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  if (!surface) {
+    Fail(path, picture, IMG_GetError());
+    return nullptr;
+  }
+  ++rasterisations_;
+  return MakeTexture(path, picture, surface, width, height);
+}
+
+SDL_Texture* TextureCache::MakeTexture(const std::string& path, Picture& picture, SDL_Surface* surface, int keyWidth,
+                                       int keyHeight) {
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  const int w = surface->w, h = surface->h;
+  SDL_FreeSurface(surface);
+  if (!texture) {
+    Fail(path, picture, SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  if (picture.rasters.size() >= static_cast<size_t>(kMaxSizesPerPicture)) {
+    auto oldest = std::min_element(picture.rasters.begin(), picture.rasters.end(),
+                                   [](const Raster& a, const Raster& b) { return a.lastUsed < b.lastUsed; });
+    Evict(picture, static_cast<size_t>(oldest - picture.rasters.begin()));
+  }
+  // Filed under the size asked for, which is what later lookups ask again,
+  // even if the rasteriser chose another.
+  Raster r;
+  r.width = keyWidth;
+  r.height = keyHeight;
+  r.texture = texture;
+  r.lastUsed = frame_;
+  picture.rasters.push_back(r);
+  residentPixels_ += static_cast<size_t>(w) * static_cast<size_t>(h);
+  TrimToBudget();
+  return texture;
+}
+
+void TextureCache::Fail(const std::string& path, Picture& picture, const std::string& why) {
+  if (!picture.failed) std::fprintf(stderr, "helihaul: art \"%s\" drawn as a placeholder: %s\n", path.c_str(), why.c_str());
+  picture.failed = true;
+}
+
+void TextureCache::Evict(Picture& picture, size_t index) {
+  Raster& r = picture.rasters[index];
+  int w = 0, h = 0;
+  SDL_QueryTexture(r.texture, nullptr, nullptr, &w, &h);
+  residentPixels_ -= std::min(residentPixels_, static_cast<size_t>(w) * static_cast<size_t>(h));
+  SDL_DestroyTexture(r.texture);
+  picture.rasters.erase(picture.rasters.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void TextureCache::TrimToBudget() {
+  while (residentPixels_ > budgetPixels_) {
+    Picture* victimPicture = nullptr;
+    size_t victimIndex = 0;
+    uint64_t oldest = frame_;
+    for (auto& [path, picture] : pictures_) {
+      for (size_t i = 0; i < picture.rasters.size(); ++i) {
+        if (picture.rasters[i].lastUsed < oldest) {
+          oldest = picture.rasters[i].lastUsed;
+          victimPicture = &picture;
+          victimIndex = i;
+        }
+      }
+    }
+    // Everything left is in use this frame: going over the budget beats flicker.
+    if (!victimPicture) return;
+    Evict(*victimPicture, victimIndex);
+  }
+}
+
+SDL_Texture* TextureCache::Placeholder() {
+  if (placeholder_) return placeholder_;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kCheckerCells, kCheckerCells, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  for (int y = 0; y < kCheckerCells; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < kCheckerCells; ++x) row[x] = ((x + y) % 2 == 0) ? kMagenta : kBlack;
+  }
+  placeholder_ = SDL_CreateTextureFromSurface(renderer_, s);
+  SDL_FreeSurface(s);
+  if (placeholder_) SDL_SetTextureScaleMode(placeholder_, SDL_ScaleModeNearest);
+  return placeholder_;
+}
+
+}  // namespace hh

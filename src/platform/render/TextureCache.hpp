@@ -1,0 +1,88 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace hh {
+
+// Textures of the art in data/art for the current renderer. Vector pictures
+// are rasterised at the size they are drawn, rounded up to a step so that a
+// slow zoom does not rasterise every frame; a picture keeps a few sizes and the
+// least recently used ones go when the cache is over its pixel budget. A file
+// that is missing or unreadable draws as a magenta-and-black checker and is
+// reported once on stderr.
+class TextureCache {
+ public:
+  static constexpr int kMaxSizesPerPicture = 4;
+  static constexpr size_t kDefaultBudgetPixels = size_t{24} << 20;  // about 96 MB of RGBA
+  static constexpr int kMaxTextureSide = 4096;
+
+  TextureCache() = default;
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // Drops every texture: they belong to the renderer they were made for.
+  void SetRenderer(SDL_Renderer* renderer);
+  SDL_Renderer* renderer() const { return renderer_; }
+
+  // The picture at path (relative to data/art) for drawing at about pixelW x
+  // pixelH pixels; the placeholder when it cannot be loaded; null only
+  // without a renderer. Raster pictures come at their own size.
+  SDL_Texture* Get(const std::string& path, int pixelW, int pixelH);
+  bool IsPlaceholder(const SDL_Texture* texture) const { return texture && texture == placeholder_; }
+  // The raster pictures' own size, or the vector ones' document size; false if unreadable.
+  bool NaturalSize(const std::string& path, int* width, int* height);
+
+  // Ages the cache by one frame; textures used this frame are never evicted.
+  void BeginFrame() { ++frame_; }
+  void SetBudgetPixels(size_t pixels) { budgetPixels_ = pixels; }
+  size_t residentPixels() const { return residentPixels_; }
+  // Rasterisations and file loads so far, for tests and benchmarks.
+  int rasterisations() const { return rasterisations_; }
+  void Clear();
+
+  // The size a vector picture is rasterised at for a wanted size in pixels.
+  static int StepSize(int pixels);
+
+ private:
+  struct Raster {
+    int width = 0;
+    int height = 0;
+    SDL_Texture* texture = nullptr;
+    uint64_t lastUsed = 0;
+  };
+  struct Picture {
+    bool loaded = false;
+    bool failed = false;
+    bool vector = false;
+    int naturalWidth = 0;
+    int naturalHeight = 0;
+    std::string source;  // the SVG text, kept to rasterise other sizes
+    std::vector<Raster> rasters;
+  };
+
+  void Load(const std::string& path, Picture& picture);
+  SDL_Texture* Rasterise(const std::string& path, Picture& picture, int width, int height);
+  SDL_Texture* MakeTexture(const std::string& path, Picture& picture, SDL_Surface* surface, int keyWidth, int keyHeight);
+  void Fail(const std::string& path, Picture& picture, const std::string& why);
+  void Evict(Picture& picture, size_t index);
+  void TrimToBudget();
+  SDL_Texture* Placeholder();
+
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* placeholder_ = nullptr;
+  std::unordered_map<std::string, Picture> pictures_;
+  size_t budgetPixels_ = kDefaultBudgetPixels;
+  size_t residentPixels_ = 0;
+  uint64_t frame_ = 1;
+  int rasterisations_ = 0;
+};
+
+}  // namespace hh
