@@ -132,6 +132,10 @@ void PhysicsWorld::SetGravity(Vec2 g) {
   for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) b->SetAwake(true);
 }
 
+bool PhysicsWorld::continuousCollision() const { return world_->GetContinuousPhysics(); }
+
+void PhysicsWorld::SetContinuousCollision(bool value) { world_->SetContinuousPhysics(value); }
+
 void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
   if (!ValidLayer(layerA) || !ValidLayer(layerB)) return;
   if (GetLayerCollision(layerA, layerB) == collide) return;

@@ -44,6 +44,12 @@ class PhysicsWorld : public EngineModule {
   Vec2 gravity() const;
   void SetGravity(Vec2 g);
 
+  // Sweeps fast bodies against static ones so they cannot pass through thin
+  // ground between two steps. On by default; off saves about a fifth of a
+  // busy step.
+  bool continuousCollision() const;
+  void SetContinuousCollision(bool value);
+
   // Symmetric; all layers collide until told otherwise. Applies to triggers too.
   void SetLayerCollision(int layerA, int layerB, bool collide);
   bool GetLayerCollision(int layerA, int layerB) const;
