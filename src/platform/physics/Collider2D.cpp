@@ -28,6 +28,15 @@ Vec2 Rotate(Vec2 v, float degrees) {
   return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
+// Box2D copies the shape into the fixture, so it can live on the stack here.
+template <class Shape>
+b2Fixture* MakeFixture(b2Body& body, b2FixtureDef& def, const ShapeList& shapes, const ShapeList::Shape& s) {
+  Shape shape;
+  shapes.Fill(s, shape);
+  def.shape = &shape;
+  return body.CreateFixture(&def);
+}
+
 }  // namespace
 
 Collider2D::~Collider2D() {
@@ -130,27 +139,9 @@ void Collider2D::CreateFixtures() {
   def.userData.pointer = reinterpret_cast<uintptr_t>(this);
   for (const ShapeList::Shape& s : shapes.shapes()) {
     switch (s.kind) {
-      case ShapeList::Kind::Circle: {
-        b2CircleShape circle;
-        shapes.Fill(s, circle);
-        def.shape = &circle;
-        fixtures_.push_back(b->CreateFixture(&def));
-        break;
-      }
-      case ShapeList::Kind::Polygon: {
-        b2PolygonShape polygon;
-        shapes.Fill(s, polygon);
-        def.shape = &polygon;
-        fixtures_.push_back(b->CreateFixture(&def));
-        break;
-      }
-      case ShapeList::Kind::Chain: {
-        b2ChainShape chain;
-        shapes.Fill(s, chain);
-        def.shape = &chain;
-        fixtures_.push_back(b->CreateFixture(&def));
-        break;
-      }
+      case ShapeList::Kind::Circle: fixtures_.push_back(MakeFixture<b2CircleShape>(*b, def, shapes, s)); break;
+      case ShapeList::Kind::Polygon: fixtures_.push_back(MakeFixture<b2PolygonShape>(*b, def, shapes, s)); break;
+      case ShapeList::Kind::Chain: fixtures_.push_back(MakeFixture<b2ChainShape>(*b, def, shapes, s)); break;
     }
   }
   builtScale_ = transform().lossyScale();
@@ -251,25 +242,27 @@ void Collider2D::SetOffset(Vec2 offset) {
 
 void Collider2D::SetFriction(float friction) {
   friction_ = std::max(friction, 0.0f);
-  b2Body* b = body();
-  if (!b) return;
   for (b2Fixture* f : fixtures_) f->SetFriction(friction_);
-  for (b2ContactEdge* e = b->GetContactList(); e; e = e->next) {
-    Collider2D* a = PhysicsCallbacks::ColliderOf(e->contact->GetFixtureA());
-    Collider2D* c = PhysicsCallbacks::ColliderOf(e->contact->GetFixtureB());
-    if (a == this || c == this) e->contact->ResetFriction();
-  }
+  ResetContactMaterials();
 }
 
 void Collider2D::SetBounciness(float bounciness) {
   bounciness_ = std::max(bounciness, 0.0f);
+  for (b2Fixture* f : fixtures_) f->SetRestitution(bounciness_);
+  ResetContactMaterials();
+}
+
+// Contacts mix the two materials when they begin; existing ones must be told.
+void Collider2D::ResetContactMaterials() {
   b2Body* b = body();
   if (!b) return;
-  for (b2Fixture* f : fixtures_) f->SetRestitution(bounciness_);
   for (b2ContactEdge* e = b->GetContactList(); e; e = e->next) {
-    Collider2D* a = PhysicsCallbacks::ColliderOf(e->contact->GetFixtureA());
-    Collider2D* c = PhysicsCallbacks::ColliderOf(e->contact->GetFixtureB());
-    if (a == this || c == this) e->contact->ResetRestitution();
+    b2Contact* contact = e->contact;
+    if (PhysicsCallbacks::ColliderOf(contact->GetFixtureA()) != this &&
+        PhysicsCallbacks::ColliderOf(contact->GetFixtureB()) != this)
+      continue;
+    contact->ResetFriction();
+    contact->ResetRestitution();
   }
 }
 

@@ -72,6 +72,7 @@ class Collider2D : public Component {
   // The body is going with its fixtures; forget both without touching them.
   void ForgetBody();
   void FixtureLost(b2Fixture* fixture);
+  void ResetContactMaterials();
 
   PhysicsWorld* world_ = nullptr;
   Rigidbody2D* rb_ = nullptr;

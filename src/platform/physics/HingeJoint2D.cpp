@@ -53,8 +53,7 @@ void HingeJoint2D::SetMotor(JointMotor2D motor) {
   if (!joint()) return;
   AsHinge(joint())->SetMaxMotorTorque(motor.maxMotorTorque);
   AsHinge(joint())->SetMotorSpeed(motor.motorSpeed * Mathf::kDeg2Rad);
-  joint()->GetBodyA()->SetAwake(true);
-  joint()->GetBodyB()->SetAwake(true);
+  WakeBodies();
 }
 
 float HingeJoint2D::jointAngle() const {

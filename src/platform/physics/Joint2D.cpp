@@ -119,4 +119,10 @@ void Joint2D::Disconnect() {
 
 void Joint2D::JointLost() { joint_ = nullptr; }
 
+void Joint2D::WakeBodies() const {
+  if (!joint_) return;
+  joint_->GetBodyA()->SetAwake(true);
+  joint_->GetBodyB()->SetAwake(true);
+}
+
 }  // namespace hh

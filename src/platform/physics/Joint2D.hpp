@@ -65,6 +65,8 @@ class Joint2D : public Component {
   };
   virtual b2Joint* CreateJoint(b2World& world, const Frame& frame) = 0;
   b2Joint* joint() const { return joint_; }
+  // A sleeping body would not notice a new motor setting.
+  void WakeBodies() const;
   // For settings that only take effect when the joint is made: drops the
   // joint, to be made anew at the next step.
   void Reconnect();

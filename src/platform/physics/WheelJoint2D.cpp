@@ -57,8 +57,7 @@ void WheelJoint2D::SetMotor(JointMotor2D motor) {
   if (!joint()) return;
   AsWheel(joint())->SetMaxMotorTorque(motor.maxMotorTorque);
   AsWheel(joint())->SetMotorSpeed(motor.motorSpeed * Mathf::kDeg2Rad);
-  joint()->GetBodyA()->SetAwake(true);
-  joint()->GetBodyB()->SetAwake(true);
+  WakeBodies();
 }
 
 void WheelJoint2D::SetSuspension(JointSuspension2D suspension) {
