@@ -3,6 +3,8 @@
 #include "content/UiFactory.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Runtime.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
@@ -33,7 +35,21 @@ constexpr Vec2 kSpinnerSize{160.0f, 160.0f};
 constexpr Vec2 kBarSize{600.0f, 36.0f};
 constexpr float kBarInset = 6.0f;
 
-// Hills along the bottom of the screen, the same in every scene that has them.
+// World units: the camera shows 2 * kViewHalfHeight of the world from top to bottom.
+constexpr float kViewHalfHeight = 5.0f;
+constexpr Vec2 kWorldGroundSize{24.0f, 3.75f};  // the art's proportions
+constexpr Vec2 kWorldGroundAt{0.0f, -3.9f};
+
+// The world's view; with nothing in the world yet it paints the sky.
+void AddCamera(Runtime& runtime) {
+  GameObject* o = runtime.CreateObject("Main Camera");
+  o->tag = Camera::kMainTag;
+  Camera* camera = o->AddComponent<Camera>();
+  camera->orthographicSize = kViewHalfHeight;
+  camera->backgroundColor = UiFactory::kSky;
+}
+
+// Hills along the bottom of the screen, drawn over the menus' sky.
 void AddGround(GameObject& canvas) {
   Image& ground = UiFactory::Picture(canvas, "Ground", "menu/ground.svg", {0.5f, 0.0f}, {}, {0.0f, kGroundHeight});
   RectTransform& r = ground.rectTransform();
@@ -55,6 +71,7 @@ void SceneCatalog::BuildLaunch(Runtime& runtime) {
   services->tag = GlobalFunctions::kTag;
   services->AddComponent<GlobalFunctions>();
   runtime.CreateObject("LaunchController")->AddComponent<LaunchController>();
+  AddCamera(runtime);
 
   GameObject& canvas = UiFactory::Canvas(runtime, "SplashCanvas");
   UiFactory::Backdrop(canvas, "Sky", "menu/sky.svg");
@@ -64,6 +81,7 @@ void SceneCatalog::BuildLaunch(Runtime& runtime) {
 
 void SceneCatalog::BuildMenu(Runtime& runtime) {
   auto* menu = runtime.CreateObject("MenuController")->AddComponent<MenuController>();
+  AddCamera(runtime);
 
   GameObject& canvas = UiFactory::Canvas(runtime, "MenuCanvas");
   UiFactory::Backdrop(canvas, "Sky", "menu/sky.svg");
@@ -78,6 +96,7 @@ void SceneCatalog::BuildMenu(Runtime& runtime) {
 
 void SceneCatalog::BuildLoading(Runtime& runtime) {
   auto* loading = runtime.CreateObject("LoadingController")->AddComponent<LoadingController>();
+  AddCamera(runtime);
 
   GameObject& canvas = UiFactory::Canvas(runtime, "LoadingCanvas");
   UiFactory::Backdrop(canvas, "Sky", "").color = UiFactory::kSky;
@@ -98,10 +117,12 @@ void SceneCatalog::BuildLoading(Runtime& runtime) {
 
 void SceneCatalog::BuildGame(Runtime& runtime) {
   auto* game = runtime.CreateObject("GameController")->AddComponent<GameController>();
+  AddCamera(runtime);
+  GameObject* ground = runtime.CreateObject("Ground");
+  ground->transform().SetPosition(kWorldGroundAt);
+  ground->AddComponent<SpriteRenderer>()->sprite = Sprite{"menu/ground.svg", kWorldGroundSize};
 
   GameObject& canvas = UiFactory::Canvas(runtime, "GameCanvas");
-  UiFactory::Backdrop(canvas, "Sky", "menu/sky.svg");
-  AddGround(canvas);
   Button& back = UiFactory::TextButton(canvas, "ExitButton", "Back", kTopLeft, kBackOffset, kBackSize);
   back.onClick.AddListener([game] { game->Exit(); });
 }

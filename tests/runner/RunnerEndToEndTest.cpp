@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -111,6 +113,10 @@ struct BadRun {
   std::string says;  // part of the one line on stderr
 };
 
+void PrintTo(const BadRun& b, std::ostream* os) {
+  for (const std::string& a : b.args) *os << a << ' ';
+}
+
 class RunnerUsageTest : public RunnerEndToEndTest, public ::testing::WithParamInterface<BadRun> {};
 
 TEST_P(RunnerUsageTest, ExitsWithTwoAndOneLine) {
@@ -131,7 +137,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, RunnerUsageTest,
                                            BadRun{{"--seconds", "-2"}, "--seconds must be more than 0"},
                                            BadRun{{"--scene", "Moon"}, "unknown scene \"Moon\""},
                                            BadRun{{"--script", "missing.txt"}, "cannot read script missing.txt"},
-                                           BadRun{{"fly"}, "unknown command \"fly\""}));
+                                           BadRun{{"fly"}, "unknown command \"fly\""}),
+                         [](const ::testing::TestParamInfo<BadRun>& info) {
+                           std::string name;
+                           for (char c : info.param.args.front()) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return name + "_" + std::to_string(info.index);
+                         });
 
 TEST_F(RunnerEndToEndTest, MalformedScriptStopsBeforeTheRun) {
   Write("bad.txt", "wait 1\n# fine\npress\n");

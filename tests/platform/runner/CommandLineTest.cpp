@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,10 @@ struct BadLine {
   std::string message;
 };
 
+void PrintTo(const BadLine& b, std::ostream* os) {
+  for (const std::string& a : b.args) *os << a << ' ';
+}
+
 class CommandLineErrorTest : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(CommandLineErrorTest, NamesTheProblem) {
@@ -64,6 +70,13 @@ TEST_P(CommandLineErrorTest, NamesTheProblem) {
     EXPECT_EQ(e.exitCode(), RunError::kUsage);
     EXPECT_EQ(std::string(e.what()), GetParam().message);
   }
+}
+
+// Case names for ctest: the flag and the case's place in the table.
+std::string CaseName(const ::testing::TestParamInfo<BadLine>& info) {
+  std::string name;
+  for (char c : info.param.args.front()) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return name + "_" + std::to_string(info.index);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"--size", "12x"}, "--size must be WxH with positive numbers, got \"12x\""},
         BadLine{{"--screenshot", "shot.jpg"}, "--screenshot must name a .png file, got \"shot.jpg\""},
         BadLine{{"--report", "r.txt"}, "--report must name a .json file, got \"r.txt\""},
-        BadLine{{"--headless=yes"}, "--headless takes no value"}));
+        BadLine{{"--headless=yes"}, "--headless takes no value"}),
+    CaseName);
 
 TEST(CommandLineTest, ALeadingWordGoesToItsSubcommandWithTheRestOfTheLine) {
   std::vector<std::string> seen;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "platform/runner/RunError.hpp"
@@ -60,6 +61,8 @@ struct BadScript {
   const char* message;
 };
 
+void PrintTo(const BadScript& b, std::ostream* os) { *os << b.message; }
+
 class ScriptErrorTest : public ::testing::TestWithParam<BadScript> {};
 
 TEST_P(ScriptErrorTest, NamesFileLineAndProblem) {
@@ -90,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"stick 2 0\n", "s.txt:1: stick: X must be -1..1, got 2"},
         BadScript{"screenshot shot.bmp\n", "s.txt:1: screenshot: the file must end in .png, got \"shot.bmp\""},
         BadScript{"press \"Play\n", "s.txt:1: a quote is not closed"},
-        BadScript{"expect-scene\n", "s.txt:1: expect-scene takes NAME, got 0 values"}));
+        BadScript{"expect-scene\n", "s.txt:1: expect-scene takes NAME, got 0 values"}),
+    [](const ::testing::TestParamInfo<BadScript>& info) { return "Line" + std::to_string(info.index); });
 
 TEST(ScriptTest, AMissingFileIsAUsageError) {
   try {
