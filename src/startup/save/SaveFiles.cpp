@@ -92,6 +92,11 @@ bool SaveFiles::Rename(const std::string& from, const std::string& to, std::stri
   return Failed(error, "rename", from + " to " + to);
 }
 
+bool SaveFiles::Link(const std::string& from, const std::string& to, std::string& error) {
+  if (::link(from.c_str(), to.c_str()) == 0) return true;
+  return Failed(error, "link", from + " to " + to);
+}
+
 bool SaveFiles::SyncDirectory(const std::string& dir, std::string& error) {
   Descriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fd.get() < 0) return Failed(error, "open", dir);

@@ -18,6 +18,8 @@ class SaveFiles {
   // Creates or truncates the file, writes every byte and flushes it to the disk.
   static bool WriteDurable(const std::string& path, std::span<const uint8_t> bytes, std::string& error);
   static bool Rename(const std::string& from, const std::string& to, std::string& error);
+  // A second name for the same file; fails where the file system has no links.
+  static bool Link(const std::string& from, const std::string& to, std::string& error);
   // Makes the renames inside a directory survive a power cut.
   static bool SyncDirectory(const std::string& dir, std::string& error);
   static bool EnsureDirectory(const std::string& dir, std::string& error);

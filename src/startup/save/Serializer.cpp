@@ -65,9 +65,13 @@ std::string CorruptName(const std::string& savePath) {
   return name;
 }
 
+// Every load fills the same long-lived record, so loading again (tests, the
+// benchmark) neither grows memory nor leaves a pointer to a stale copy.
 void Adopt(const SerializationData& record) {
-  Serializer::gameSave = SerializationData::Keep(record);
-  SerializationData::currentData = Serializer::gameSave;
+  static SerializationData* loaded = SerializationData::Create();
+  *loaded = record;
+  Serializer::gameSave = loaded;
+  SerializationData::currentData = loaded;
 }
 
 }  // namespace
@@ -91,7 +95,13 @@ bool Serializer::WriteRecord(const SerializationData& record, const std::string&
   SerializationData previous;
   std::string unreadable;
   if (SaveFiles::Exists(savePath) && ReadRecord(savePath, previous, unreadable, false)) {
-    if (!SaveFiles::WriteDurable(newBackupPath, gOldBytes, error)) return false;
+    // A second name for the old file costs no copy and no flush: its bytes
+    // reached the disk when it was saved. Where links are missing, copy.
+    std::string linkError;
+    if (!SaveFiles::Remove(newBackupPath, error)) return false;
+    if (!SaveFiles::Link(savePath, newBackupPath, linkError) &&
+        !SaveFiles::WriteDurable(newBackupPath, gOldBytes, error))
+      return false;
     if (!Step(SaveStep::BackupWritten)) return false;
     if (!SaveFiles::Rename(newBackupPath, backupPath, error)) return false;
     if (!Step(SaveStep::BackupReplaced)) return false;

@@ -20,7 +20,7 @@ enum class SaveNotice : uint8_t {
 // The steps of one save, in order. A test can stop a save after any of them
 // to play the process dying there.
 enum class SaveStep : uint8_t {
-  BackupWritten,   // the current good file copied beside the backup
+  BackupWritten,   // the current good file linked or copied beside the backup
   BackupReplaced,  // that copy renamed over "serialDat.gd.bak"
   NewWritten,      // the new record written beside the save and flushed
   NewReplaced,     // the new file renamed over the save
