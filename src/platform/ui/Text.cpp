@@ -61,7 +61,7 @@ void Text::OnDestroy() { ReleaseTextures(); }
 void Text::ReleaseTextures() {
   // Textures die with their renderer; only a live one may be asked to free them.
   Graphics* g = Graphics::Find();
-  if (g && g->renderer() == textureRenderer_) {
+  if (g && g->renderer() && g->targetGeneration() == textureGeneration_) {
     if (fill_) SDL_DestroyTexture(fill_);
     if (outline_) SDL_DestroyTexture(outline_);
   }
@@ -144,10 +144,10 @@ Rect Text::QuadIn(const Rect& rect, float scale) const {
 
 void Text::Draw(UiPainter& painter, const Rect& rect, const Affine2& toCanvas) {
   const float scale = painter.metrics().scaleFactor();
-  if (textureRenderer_ != painter.renderer()) {
+  if (textureGeneration_ != painter.rendererGeneration()) {
     // Pictures made for an earlier renderer went with it.
     fill_ = outline_ = nullptr;
-    textureRenderer_ = painter.renderer();
+    textureGeneration_ = painter.rendererGeneration();
     shown_.rectWidth = -1;
   }
   const int rectWidth = static_cast<int>(std::lround(rect.width * scale));

@@ -5,7 +5,6 @@
 #include "platform/ui/TextLayout.hpp"
 #include "platform/ui/TextRasterizer.hpp"
 
-struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace hh {
@@ -74,7 +73,7 @@ class Text : public Graphic {
   int shownPixelSize_ = 0;
   SDL_Texture* fill_ = nullptr;
   SDL_Texture* outline_ = nullptr;
-  SDL_Renderer* textureRenderer_ = nullptr;
+  unsigned textureGeneration_ = 0;  // of the renderer the textures belong to; 0 none
   int textureWidth_ = 0;
   int textureHeight_ = 0;
 };

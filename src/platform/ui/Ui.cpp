@@ -78,7 +78,7 @@ void Ui::PollInput() {
 void Ui::Render() {
   Graphics* g = Graphics::Find();
   if (!g || !g->renderer()) return;
-  painter_.Begin(g->renderer(), metrics(), *fonts_);
+  painter_.Begin(g->renderer(), g->targetGeneration(), g->textures(), metrics(), *fonts_);
   for (Canvas* c : SortedCanvases()) CanvasRenderer::Draw(*c, painter_);
   painter_.End();
 }

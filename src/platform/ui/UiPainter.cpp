@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include "platform/render/TextureCache.hpp"
+
 namespace hh {
 
 namespace {
@@ -22,8 +24,11 @@ UiPainter::UiPainter() {
 
 UiPainter::~UiPainter() = default;
 
-void UiPainter::Begin(SDL_Renderer* renderer, const ScreenMetrics& metrics, FontLibrary& fonts) {
+void UiPainter::Begin(SDL_Renderer* renderer, unsigned generation, TextureCache& textures,
+                      const ScreenMetrics& metrics, FontLibrary& fonts) {
   renderer_ = renderer;
+  generation_ = generation;
+  textures_ = &textures;
   metrics_ = metrics;
   fonts_ = &fonts;
   clips_.clear();
@@ -35,12 +40,15 @@ void UiPainter::End() {
   clips_.clear();
   if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
   renderer_ = nullptr;
+  textures_ = nullptr;
 }
 
 SDL_Texture* UiPainter::SpriteTexture(const Sprite& sprite, Vec2 canvasSize) {
-  (void)sprite;
-  (void)canvasSize;
-  return nullptr;
+  if (!textures_) return nullptr;
+  const float s = metrics_.scaleFactor();
+  const int w = std::max(1, static_cast<int>(std::lround(canvasSize.x * s)));
+  const int h = std::max(1, static_cast<int>(std::lround(canvasSize.y * s)));
+  return textures_->Get(sprite.path, w, h);
 }
 
 void UiPainter::Draw(const std::vector<UiVertex>& triangles, SDL_Texture* texture) {

@@ -15,6 +15,7 @@ struct SDL_Vertex;
 namespace hh {
 
 class FontLibrary;
+class TextureCache;
 
 // Draws interface triangles on SDL's renderer for one frame of canvases: canvas
 // units to pixels, texture lookups and the clip rects of masks. Its buffers are
@@ -26,10 +27,13 @@ class UiPainter {
   UiPainter(const UiPainter&) = delete;
   UiPainter& operator=(const UiPainter&) = delete;
 
-  void Begin(SDL_Renderer* renderer, const ScreenMetrics& metrics, FontLibrary& fonts);
+  // generation: the renderer's; textures of an earlier one are gone.
+  void Begin(SDL_Renderer* renderer, unsigned generation, TextureCache& textures, const ScreenMetrics& metrics,
+             FontLibrary& fonts);
   void End();
 
   SDL_Renderer* renderer() const { return renderer_; }
+  unsigned rendererGeneration() const { return generation_; }
   const ScreenMetrics& metrics() const { return metrics_; }
   FontLibrary& fonts() const { return *fonts_; }
   // Scratch geometry for the graphic being drawn.
@@ -56,6 +60,8 @@ class UiPainter {
   void ApplyClip();
 
   SDL_Renderer* renderer_ = nullptr;
+  unsigned generation_ = 0;
+  TextureCache* textures_ = nullptr;
   ScreenMetrics metrics_;
   FontLibrary* fonts_ = nullptr;
   ImageMesh mesh_;

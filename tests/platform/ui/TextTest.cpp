@@ -9,6 +9,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include "FontCheck.hpp"
 #include "UiFixture.hpp"
 #include "platform/ui/FontLibrary.hpp"
 #include "platform/ui/Text.hpp"
@@ -22,25 +23,6 @@ using testing::UiFixture;
 
 const char* const kNewGame = "নতুন খেলা";    // vowel signs above, below and around their consonants
 const char* const kBangla = "বাংলা ভাষা";
-
-// Fonts come from Debian packages; without them there is nothing to measure.
-bool FontsMissing(std::string& why) {
-  FontLibrary fonts;
-  try {
-    fonts.Locate(FontFace::Regular);
-    fonts.Locate(FontFace::BengaliRegular);
-    return false;
-  } catch (const std::runtime_error& e) {
-    why = e.what();
-    return true;
-  }
-}
-
-#define SKIP_WITHOUT_FONTS()                            \
-  do {                                                  \
-    std::string why;                                    \
-    if (FontsMissing(why)) GTEST_SKIP() << why;         \
-  } while (0)
 
 int IsolatedWidth(FontLibrary& fonts, std::string_view text, int px) {
   TTF_Font* f = fonts.Get(FontFace::BengaliRegular, px);
@@ -57,7 +39,7 @@ int IsolatedWidth(FontLibrary& fonts, std::string_view text, int px) {
 }
 
 TEST(TextLayoutTest, BanglaIsShapedIntoClusters) {
-  SKIP_WITHOUT_FONTS();
+  HH_SKIP_WITHOUT_FONTS();
   FontLibrary fonts;
   TextLayout layout;
   constexpr int kPixels = 48;
@@ -71,7 +53,7 @@ TEST(TextLayoutTest, BanglaIsShapedIntoClusters) {
 }
 
 TEST(TextLayoutTest, ScriptsGetTheirFacesAndNeutralsStayInTheirRun) {
-  SKIP_WITHOUT_FONTS();
+  HH_SKIP_WITHOUT_FONTS();
   FontLibrary fonts;
   TextLayout layout;
   const std::string text = std::string("Level 3: ") + kNewGame + " 12";
@@ -87,7 +69,7 @@ TEST(TextLayoutTest, ScriptsGetTheirFacesAndNeutralsStayInTheirRun) {
 }
 
 TEST(TextLayoutTest, WrapsAtSpacesWithinTheWidthAndBreaksAtNewlines) {
-  SKIP_WITHOUT_FONTS();
+  HH_SKIP_WITHOUT_FONTS();
   FontLibrary fonts;
   TextLayout layout;
   const std::string text = "Carry the crates to the landing pad before the storm";
@@ -120,7 +102,7 @@ TEST(TextLayoutTest, WrapsAtSpacesWithinTheWidthAndBreaksAtNewlines) {
 }
 
 TEST(TextLayoutTest, MissingFontNamesThePackageWhenATextFirstNeedsIt) {
-  SKIP_WITHOUT_FONTS();
+  HH_SKIP_WITHOUT_FONTS();
   // A font folder with the Latin face only.
   const auto dir = std::filesystem::path(::testing::TempDir()) / "helihaul-fonts-latin-only";
   std::filesystem::create_directories(dir);
@@ -143,7 +125,7 @@ TEST(TextLayoutTest, MissingFontNamesThePackageWhenATextFirstNeedsIt) {
 }
 
 TEST(TextRasterizerTest, BanglaRendersShapedGlyphs) {
-  SKIP_WITHOUT_FONTS();
+  HH_SKIP_WITHOUT_FONTS();
   FontLibrary fonts;
   TextLayout layout;
   TextRasterizer rasterizer;
@@ -195,7 +177,7 @@ class TextTest : public UiFixture {
 };
 
 TEST_F(TextTest, BestFitShrinksLongTextsToTheirRectAndKeepsShortOnesLarge) {
-  SKIP_WITHOUT_FONTS();
+  HH_SKIP_WITHOUT_FONTS();
   Text* longText = MakeText({240.0f, 60.0f}, "Продолжить полёт без груза");
   longText->bestFit = true;
   longText->minSize = 10.0f;
@@ -215,7 +197,7 @@ TEST_F(TextTest, BestFitShrinksLongTextsToTheirRectAndKeepsShortOnesLarge) {
 }
 
 TEST_F(TextTest, PreferredSizeIsInCanvasUnitsWhateverTheScreen) {
-  SKIP_WITHOUT_FONTS();
+  HH_SKIP_WITHOUT_FONTS();
   Text* t = MakeText({1000.0f, 100.0f}, "Deliveries");
   t->fontSize = 30.0f;
   const float at720 = t->preferredWidth();
