@@ -122,8 +122,15 @@ void TextureCache::Load(const std::string& path, Picture& picture) {
 }
 
 SDL_Texture* TextureCache::Rasterise(const std::string& path, Picture& picture, int width, int height) {
+  // The rasteriser keeps the document's shape and fits it inside the size it
+  // is given; asking for the size that covers both wanted sides keeps the
+  // picture sharp when it is drawn stretched.
+  const double scale = std::max(static_cast<double>(width) / std::max(picture.naturalWidth, 1),
+                                static_cast<double>(height) / std::max(picture.naturalHeight, 1));
+  const int rasterW = std::clamp(static_cast<int>(std::ceil(picture.naturalWidth * scale)), 1, kMaxTextureSide);
+  const int rasterH = std::clamp(static_cast<int>(std::ceil(picture.naturalHeight * scale)), 1, kMaxTextureSide);
   SDL_RWops* rw = SDL_RWFromConstMem(picture.source.data(), static_cast<int>(picture.source.size()));
-  SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
+  SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, rasterW, rasterH) : nullptr;
   if (rw) SDL_RWclose(rw);
   if (!surface) {
     Fail(path, picture, IMG_GetError());

@@ -54,6 +54,12 @@ class RenderFixture : public ::testing::Test {
                                "<rect x='0' y='0' width='64' height='64' fill='") +
                        fill + "'/></svg>");
   }
+  // Left half red, right half blue: shows mirroring and repeats.
+  void WriteHalves(const std::string& name) {
+    WriteArt(name, "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'>"
+                   "<rect x='0' y='0' width='32' height='64' fill='#ff0000'/>"
+                   "<rect x='32' y='0' width='32' height='64' fill='#0000ff'/></svg>");
+  }
   void Frame() { rt.Frame(1.0f / 60.0f); }
   // The pixel at a world point, read from the frame just drawn.
   Color At(Vec2 world) {
