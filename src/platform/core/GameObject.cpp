@@ -17,6 +17,13 @@ bool GameObject::ComponentAlive(const Component& c) { return c.IsAlive(); }
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.owner_ = this;
+  if (!IsAlive()) {
+    // Added to an object already on its way out (from an OnDestroy): it goes
+    // with the object and never runs.
+    c.EndLife();
+    components_.push_back(std::move(component));
+    return;
+  }
   components_.push_back(std::move(component));
   runtime_.RegisterComponent(c);
 }

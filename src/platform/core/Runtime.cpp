@@ -23,7 +23,10 @@ Runtime::Runtime() : scheduler_(clock_) {
 
 Runtime::~Runtime() {
   for (auto& o : objects_)
-    if (!o->transform().parent() && o->IsAlive()) MarkDestroyed(*o);
+    if (!o->transform().parent() && o->IsAlive()) {
+      MarkDestroyed(*o);
+      destroyQueue_.push_back(o.get());
+    }
   ProcessDestroyQueue();
   objects_.clear();
   modules_.clear();
@@ -126,7 +129,7 @@ void Runtime::Destroy(GameObject* object, float delay) {
   }
   MarkDestroyed(*object);
   destroyQueue_.push_back(object);
-  if (!inFrame_) ProcessDestroyQueue();
+  if (!inFrame_ && !destroying_) ProcessDestroyQueue();
 }
 
 void Runtime::Destroy(Component* component) {
@@ -136,7 +139,7 @@ void Runtime::Destroy(Component* component) {
   component->EndLife();
   component->destroyQueued_ = true;
   componentDestroyQueue_.push_back(component);
-  if (!inFrame_) ProcessDestroyQueue();
+  if (!inFrame_ && !destroying_) ProcessDestroyQueue();
 }
 
 void Runtime::MarkDestroyed(GameObject& object) {
@@ -154,21 +157,28 @@ void Runtime::MarkDestroyed(GameObject& object) {
 
 void Runtime::ProcessDestroyQueue() {
   if (destroyQueue_.empty() && componentDestroyQueue_.empty()) return;
+  // Destroy calls made by OnDisable/OnDestroy join the queue being processed;
+  // processing them from inside would free objects this loop still walks.
+  destroying_ = true;
   // OnDisable and OnDestroy run now, on objects that already read as destroyed;
-  // they may destroy more, which joins the queue.
-  for (size_t i = 0; i < destroyQueue_.size(); ++i) {
-    subtreeScratch_.clear();
-    destroyQueue_[i]->GetSubtree(subtreeScratch_);
-    for (GameObject* o : subtreeScratch_)
-      for (auto& c : o->components_) {
-        DisableComponent(*c);
-        if (c->awoken_) c->OnDestroy();
-      }
-  }
-  for (size_t i = 0; i < componentDestroyQueue_.size(); ++i) {
-    Component* c = componentDestroyQueue_[i];
-    DisableComponent(*c);
-    if (c->awoken_) c->OnDestroy();
+  // they may destroy more, which joins the queues and is served in this pass.
+  size_t objectsDone = 0, componentsDone = 0;
+  while (objectsDone < destroyQueue_.size() || componentsDone < componentDestroyQueue_.size()) {
+    for (; objectsDone < destroyQueue_.size(); ++objectsDone) {
+      subtreeScratch_.clear();
+      destroyQueue_[objectsDone]->GetSubtree(subtreeScratch_);
+      for (GameObject* o : subtreeScratch_)
+        for (size_t k = 0; k < o->components_.size(); ++k) {
+          Component& c = *o->components_[k];
+          DisableComponent(c);
+          if (c.awoken_) c.OnDestroy();
+        }
+    }
+    for (; componentsDone < componentDestroyQueue_.size(); ++componentsDone) {
+      Component* c = componentDestroyQueue_[componentsDone];
+      DisableComponent(*c);
+      if (c->awoken_) c->OnDestroy();
+    }
   }
   for (GameObject* root : destroyQueue_) root->transform().DetachFromParent();
   auto isQueued = [](const Component* c) { return !c->IsAlive() && (c->owner_->destroyQueued_ || c->destroyQueued_); };
@@ -183,6 +193,7 @@ void Runtime::ProcessDestroyQueue() {
   componentDestroyQueue_.clear();
   destroyQueue_.clear();
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyQueued_; });
+  destroying_ = false;
 }
 
 void Runtime::KeepAcrossScenes(GameObject& object) {

@@ -114,6 +114,7 @@ class Runtime {
   std::string asyncScene_;
   int buildDepth_ = 0;
   bool inFrame_ = false;
+  bool destroying_ = false;
   bool quitRequested_ = false;
   Runtime* previous_ = nullptr;
 };

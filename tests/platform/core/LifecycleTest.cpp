@@ -120,6 +120,28 @@ TEST_F(LifecycleTest, DestroyedObjectReadsEmptyAtOnceAndGoesAtFrameEnd) {
   EXPECT_THROW(childProbe->label.size(), std::logic_error);
 }
 
+TEST_F(LifecycleTest, DestroyFromOnDestroyOutsideAFrameJoinsTheSamePass) {
+  class Chain : public Component {
+   public:
+    GameObject* next = nullptr;
+    void OnDestroy() override {
+      gLog.push_back(gameObject().name + " gone");
+      if (next) Destroy(next);
+      gameObject().AddComponent<Probe>()->label = "late";
+    }
+  };
+  GameObject* a = rt.CreateObject("a");
+  GameObject* b = rt.CreateObject("b");
+  GameObject* c = rt.CreateObject("c");
+  a->AddComponent<Chain>()->next = b;
+  b->AddComponent<Chain>()->next = c;
+  c->AddComponent<Chain>();
+  gLog.clear();
+  Destroy(a);
+  EXPECT_EQ(gLog, (std::vector<std::string>{"a gone", "b gone", "c gone"}));
+  EXPECT_TRUE(rt.objects().empty());
+}
+
 TEST_F(LifecycleTest, SceneChangeKeepsTheSurvivorAndDestroysTheRest) {
   Ref<GameObject> survivorChild, other;
   rt.RegisterScene("A", [&](Runtime& r) {
