@@ -120,6 +120,7 @@ void PrintTo(const BadRun& b, std::ostream* os) {
 class RunnerUsageTest : public RunnerEndToEndTest, public ::testing::WithParamInterface<BadRun> {};
 
 TEST_P(RunnerUsageTest, ExitsWithTwoAndOneLine) {
+  Write("plain.txt", "a file, so no folder can be made below it");
   Outcome o = RunQuick(GetParam().args);
   EXPECT_EQ(o.exitCode, 2);
   ASSERT_EQ(o.errLines().size(), 1u) << o.err;
@@ -136,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RunnerUsageTest,
                                            BadRun{{"--size", "wide"}, "--size must be WxH"},
                                            BadRun{{"--seconds", "-2"}, "--seconds must be more than 0"},
                                            BadRun{{"--scene", "Moon"}, "unknown scene \"Moon\""},
+                                           BadRun{{"--data-dir", "plain.txt/save"}, "cannot use --data-dir plain.txt/save"},
                                            BadRun{{"--script", "missing.txt"}, "cannot read script missing.txt"},
                                            BadRun{{"fly"}, "unknown command \"fly\""}),
                          [](const ::testing::TestParamInfo<BadRun>& info) {
