@@ -36,9 +36,10 @@ TextureCache::~TextureCache() { Clear(); }
 int TextureCache::StepSize(int pixels) {
   if (pixels <= kLinearStep) return kLinearStep;
   if (pixels <= kLinearStepLimit) return (pixels + kLinearStep - 1) / kLinearStep * kLinearStep;
-  const double steps = std::ceil(std::log(static_cast<double>(pixels) / kLinearStepLimit) / std::log(kGrowthStep) - 1e-9);
-  int size = static_cast<int>(std::ceil(kLinearStepLimit * std::pow(kGrowthStep, steps)));
-  return std::min(std::max(size, pixels), kMaxTextureSide);
+  // Whole-pixel rungs, each from the one below, so a rung maps to itself.
+  int size = kLinearStepLimit;
+  while (size < pixels && size < kMaxTextureSide) size = static_cast<int>(std::ceil(size * kGrowthStep));
+  return std::min(size, kMaxTextureSide);
 }
 
 void TextureCache::SetRenderer(SDL_Renderer* renderer) {
