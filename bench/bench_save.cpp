@@ -66,7 +66,6 @@ void SaveData(benchmark::State& state) {
     hh::Serializer::SaveData();
   }
   std::filesystem::remove_all(dir);
-  hh::Serializer::SetDataDir("");
 }
 BENCHMARK(SaveData)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
@@ -81,7 +80,6 @@ void LoadData(benchmark::State& state) {
     benchmark::DoNotOptimize(hh::SerializationData::currentData->gold);
   }
   std::filesystem::remove_all(dir);
-  hh::Serializer::SetDataDir("");
 }
 BENCHMARK(LoadData)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

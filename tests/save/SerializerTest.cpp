@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "SampleRecord.hpp"
 #include "TempDir.hpp"
 #include "startup/save/NrbfReader.hpp"
 #include "startup/save/NrbfWriter.hpp"
+#include "platform/device/Storage.hpp"
 #include "startup/save/Serializer.hpp"
 
 namespace hh {
@@ -14,15 +16,12 @@ namespace {
 class SerializerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Serializer::SetDataDir(dir.path());
+    ASSERT_TRUE(Serializer::SetDataDir(dir.path()));
     Serializer::stepHook = nullptr;
     Serializer::TakeNotice();
     SerializationData::currentData = SerializationData::Create();
   }
-  void TearDown() override {
-    Serializer::stepHook = nullptr;
-    Serializer::SetDataDir("");
-  }
+  void TearDown() override { Serializer::stepHook = nullptr; }
 
   std::string Main() const { return dir / "serialDat.gd"; }
   std::string Backup() const { return dir / "serialDat.gd.bak"; }
@@ -122,8 +121,8 @@ TEST_F(SerializerTest, WithNoGoodBackupAnUnreadableSaveGivesAFreshRecord) {
 }
 
 TEST_F(SerializerTest, AFailedSaveKeepsPlayingReportsOnceAndSucceedsLater) {
-  TempDir::Write(dir / "blocker", {1});
-  Serializer::SetDataDir(dir / "blocker");  // a file where the directory should be
+  SaveWithGold(1);
+  std::filesystem::remove_all(dir.path());  // the storage gone from under the game
   ::testing::internal::CaptureStderr();
   SaveWithGold(5);
   SaveWithGold(6);
@@ -132,17 +131,20 @@ TEST_F(SerializerTest, AFailedSaveKeepsPlayingReportsOnceAndSucceedsLater) {
   EXPECT_EQ(Serializer::TakeNotice(), SaveNotice::saveFailed);
   EXPECT_EQ(SerializationData::currentData->gold, 6);
 
-  Serializer::SetDataDir(dir.path());
+  std::filesystem::create_directories(dir.path());
   SaveWithGold(7);
   EXPECT_EQ(GoldIn(Main()), 7);
   EXPECT_EQ(Serializer::pendingNotice(), SaveNotice::none);
 
-  // A new run of failures is reported again.
-  Serializer::SetDataDir(dir / "blocker");
+  // A new run of failures is reported again; a disk that fills half way
+  // through the new file leaves the old one as it was.
+  Storage::SimulateWriteFailure();
   ::testing::internal::CaptureStderr();
   SaveWithGold(8);
   EXPECT_FALSE(::testing::internal::GetCapturedStderr().empty());
   EXPECT_EQ(Serializer::TakeNotice(), SaveNotice::saveFailed);
+  Relaunch();
+  EXPECT_EQ(SerializationData::currentData->gold, 7);
 }
 
 // The process killed after any step of a save: the next launch reads either
@@ -151,14 +153,13 @@ int gStopAfter = -1;
 bool StopAfter(SaveStep step) { return static_cast<int>(step) != gStopAfter; }
 
 TEST_F(SerializerTest, ASaveKilledBetweenAnyTwoStepsLeavesAReadableSave) {
-  const int steps = static_cast<int>(SaveStep::DirectorySynced) + 1;
+  const int steps = static_cast<int>(SaveStep::NewReplaced) + 1;
   for (int history = 1; history <= 2; ++history) {
     for (gStopAfter = 0; gStopAfter < steps; ++gStopAfter) {
       Serializer::DeleteData();
       for (int g = 1; g <= history; ++g) SaveWithGold(g);
-      // Half-written leftovers of an earlier crash must not matter either.
-      TempDir::Write(Main() + ".new", {0, 1, 0});
-      TempDir::Write(Backup() + ".new", {0});
+      // A new file half written by an earlier crash must not matter either.
+      TempDir::Write(Main() + Storage::kTempSuffix, {0, 1, 0});
 
       Serializer::stepHook = StopAfter;
       SaveWithGold(100);
@@ -178,11 +179,8 @@ TEST_F(SerializerTest, ASaveKilledBetweenAnyTwoStepsLeavesAReadableSave) {
   }
 }
 
-TEST_F(SerializerTest, AFirstSaveKilledEarlyLeavesNoFileAndLoadingCopes) {
-  gStopAfter = static_cast<int>(SaveStep::NewWritten);
-  Serializer::stepHook = StopAfter;
-  SaveWithGold(100);
-  Serializer::stepHook = nullptr;
+TEST_F(SerializerTest, AFirstSaveKilledWhileWritingLeavesNoFileAndLoadingCopes) {
+  TempDir::Write(Main() + Storage::kTempSuffix, {0, 1, 0});  // killed while writing it
   Relaunch();
   EXPECT_EQ(*SerializationData::currentData, SerializationData{});
 }
@@ -203,7 +201,7 @@ TEST_F(SerializerTest, OutOfRangeValuesAreMendedOnLoadAndTheRestKept) {
   odd.currentHelicopter = 40;
   odd.levels[9] = 7;
   std::string error;
-  ASSERT_TRUE(Serializer::WriteRecord(odd, Main(), error)) << error;
+  ASSERT_TRUE(Serializer::WriteRecord(odd, error)) << error;
   ::testing::internal::CaptureStderr();
   Relaunch();
   std::string log = ::testing::internal::GetCapturedStderr();

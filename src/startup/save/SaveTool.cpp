@@ -1,11 +1,13 @@
 #include "startup/save/SaveTool.hpp"
 
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
 #include "startup/save/NrbfReader.hpp"
-#include "startup/save/SaveFiles.hpp"
+#include "platform/device/Storage.hpp"
 #include "startup/save/SaveRecordJson.hpp"
 #include "startup/save/SerializationData.hpp"
 #include "startup/save/Serializer.hpp"
@@ -42,8 +44,12 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
       o.positional.push_back(a);
     }
   }
-  if (o.dataDir.empty()) o.dataDir = Serializer::DataDir();
   return true;
+}
+
+// Points the storage layer at --data-dir, when given.
+bool UseDataDir(const Options& o, std::string& error) {
+  return o.dataDir.empty() || Serializer::SetDataDir(o.dataDir, &error);
 }
 
 int Problem(std::ostream& err, const std::string& line) {
@@ -66,15 +72,23 @@ int SaveTool::Show(const std::vector<std::string>& args, std::ostream& out, std:
   std::string error;
   if (!ParseOptions(args, o, error)) return Problem(err, error + "; " + kUsage);
   if (!o.positional.empty()) return Problem(err, "show takes no file; " + std::string(kUsage));
-  // Reads only: a broken save is reported here and left exactly as it is.
-  const std::string path = Serializer::SavePathIn(o.dataDir);
-  if (!SaveFiles::Exists(path)) {
+  // Reads only: a broken save is reported here and left exactly as it is,
+  // and a data directory that is not there is not made.
+  std::error_code ec;
+  if (!o.dataDir.empty() && !std::filesystem::is_directory(o.dataDir, ec)) {
+    err << "save: no save file in " << o.dataDir << " (the game would start with a fresh record)\n";
+    return kNoSave;
+  }
+  if (!UseDataDir(o, error)) return Problem(err, error);
+  const std::string path = Serializer::SavePath();
+  const std::string name(Serializer::fileName.substr(1));
+  if (!Storage::Exists(name)) {
     err << "save: no save file at " << path << " (the game would start with a fresh record)\n";
     return kNoSave;
   }
-  std::vector<uint8_t> bytes;
-  if (!SaveFiles::ReadBytes(path, bytes, error)) return Problem(err, error);
-  NrbfReader::Result result = NrbfReader::Read(bytes);
+  std::optional<std::vector<uint8_t>> bytes = Storage::ReadBytes(name);
+  if (!bytes) return Problem(err, "cannot read " + path);
+  NrbfReader::Result result = NrbfReader::Read(*bytes);
   if (!result.ok) return Problem(err, path + " is not a readable save: " + result.error);
   out << SaveRecordJson::Format(result.record);
   return kOk;
@@ -92,9 +106,9 @@ int SaveTool::Import(const std::vector<std::string>& args, std::ostream& out, st
   text << in.rdbuf();
   SerializationData record;
   if (!SaveRecordJson::Parse(text.str(), record, error)) return Problem(err, jsonPath + ": " + error);
-  const std::string path = Serializer::SavePathIn(o.dataDir);
-  if (!Serializer::WriteRecord(record, path, error)) return Problem(err, error);
-  err << "save: wrote " << path << "\n";
+  if (!UseDataDir(o, error)) return Problem(err, error);
+  if (!Serializer::WriteRecord(record, error)) return Problem(err, error);
+  err << "save: wrote " << Serializer::SavePath() << "\n";
   return kOk;
 }
 

@@ -1,11 +1,16 @@
 #include "startup/save/Serializer.hpp"
 
-#include <ctime>
-#include <iostream>
+#include <unistd.h>
 
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <vector>
+
+#include "platform/device/Storage.hpp"
 #include "startup/save/NrbfReader.hpp"
 #include "startup/save/NrbfWriter.hpp"
-#include "startup/save/SaveFiles.hpp"
 #include "startup/save/SaveRecordRules.hpp"
 #include "startup/save/SerializationData.hpp"
 
@@ -19,26 +24,34 @@ namespace {
 constexpr const char* kLogPrefix = "save: ";
 constexpr size_t kStampSize = sizeof "YYYYMMDD-HHMMSS";
 
-std::string gDataDir;
 SaveNotice gNotice = SaveNotice::none;
 bool gSaveFailureReported = false;
 bool gInterrupted = false;
-// Reused between saves so that saving allocates nothing once warmed up.
+// Reused between saves so that a save allocates little once warmed up.
 std::vector<uint8_t> gNewBytes;
-std::vector<uint8_t> gOldBytes;
 
-std::string DirectoryOf(const std::string& path) {
-  size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
+std::string SaveName() { return std::string(Serializer::fileName.substr(1)); }
+std::string BackupName() { return SaveName() + std::string(Serializer::kBackupSuffix); }
 
 // Reads and checks a save file. For loading, an out-of-range field is mended
 // and reported rather than failing the whole record.
-bool ReadRecord(const std::string& path, SerializationData& record, std::string& error, bool mend) {
-  if (!SaveFiles::ReadBytes(path, gOldBytes, error)) return false;
-  NrbfReader::Result result = NrbfReader::Read(gOldBytes);
+bool ReadRecord(const std::string& name, SerializationData& record, std::string& error, bool mend) {
+  std::error_code ec;
+  uintmax_t size = std::filesystem::file_size(Storage::Path(name), ec);
+  if (ec) {
+    error = "cannot read " + name + ": " + ec.message();
+    return false;
+  }
+  if (size > Serializer::kMaxFileBytes) {
+    error = name + " holds " + std::to_string(size) + " bytes, more than any save";
+    return false;
+  }
+  std::optional<std::vector<uint8_t>> bytes = Storage::ReadBytes(name);
+  if (!bytes) {
+    error = "cannot read " + name;
+    return false;
+  }
+  NrbfReader::Result result = NrbfReader::Read(*bytes);
   if (!result.ok) {
     error = result.error;
     return false;
@@ -46,22 +59,30 @@ bool ReadRecord(const std::string& path, SerializationData& record, std::string&
   std::string mended;
   int n = mend ? SaveRecordRules::Repair(result.record, &mended) : 0;
   if (n > 0)
-    std::cerr << kLogPrefix << path << ": " << n << " value(s) out of range set back to the default (first "
-              << mended << ")\n";
+    std::cerr << kLogPrefix << name << ": " << n << " value(s) out of range set back to the default (first " << mended
+              << ")\n";
   record = result.record;
   return true;
 }
 
+// The backup takes a second name for the current file: no copy and no flush,
+// since its bytes reached the disk when it was saved. Where the file system
+// has no links, a copy does.
+bool MakeBackup(std::string& error) {
+  if (::link(Storage::Path(SaveName()).c_str(), Storage::Path(BackupName()).c_str()) == 0) return true;
+  return Storage::Copy(SaveName(), BackupName(), &error);
+}
+
 // A name no earlier corrupt copy has taken: the local time, then a counter.
-std::string CorruptName(const std::string& savePath) {
+std::string CorruptName() {
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
   char stamp[kStampSize] = {};
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  std::string base = savePath + std::string(Serializer::kCorruptSuffix) + stamp;
+  std::string base = SaveName() + std::string(Serializer::kCorruptSuffix) + stamp;
   std::string name = base;
-  for (int n = 2; SaveFiles::Exists(name); ++n) name = base + "-" + std::to_string(n);
+  for (int n = 2; Storage::Exists(name); ++n) name = base + "-" + std::to_string(n);
   return name;
 }
 
@@ -82,44 +103,28 @@ bool Serializer::Step(SaveStep step) {
   return false;
 }
 
-bool Serializer::WriteRecord(const SerializationData& record, const std::string& savePath, std::string& error) {
+bool Serializer::WriteRecord(const SerializationData& record, std::string& error) {
   gInterrupted = false;
-  const std::string dir = DirectoryOf(savePath);
-  const std::string backupPath = savePath + std::string(kBackupSuffix);
-  const std::string newPath = savePath + std::string(kNewSuffix);
-  const std::string newBackupPath = backupPath + std::string(kNewSuffix);
-  if (!SaveFiles::EnsureDirectory(dir, error)) return false;
-
   // Only a file that still reads is worth keeping: a broken one must not
-  // push out a backup that works.
+  // push out a backup that works. Between the two steps there is briefly no
+  // backup, never no save.
   SerializationData previous;
   std::string unreadable;
-  if (SaveFiles::Exists(savePath) && ReadRecord(savePath, previous, unreadable, false)) {
-    // A second name for the old file costs no copy and no flush: its bytes
-    // reached the disk when it was saved. Where links are missing, copy.
-    std::string linkError;
-    if (!SaveFiles::Remove(newBackupPath, error)) return false;
-    if (!SaveFiles::Link(savePath, newBackupPath, linkError) &&
-        !SaveFiles::WriteDurable(newBackupPath, gOldBytes, error))
-      return false;
-    if (!Step(SaveStep::BackupWritten)) return false;
-    if (!SaveFiles::Rename(newBackupPath, backupPath, error)) return false;
-    if (!Step(SaveStep::BackupReplaced)) return false;
+  if (Storage::Exists(SaveName()) && ReadRecord(SaveName(), previous, unreadable, false)) {
+    if (!Storage::Delete(BackupName(), &error)) return false;
+    if (!Step(SaveStep::OldBackupRemoved)) return false;
+    if (!MakeBackup(error)) return false;
+    if (!Step(SaveStep::BackupMade)) return false;
   }
-
   NrbfWriter::Write(record, gNewBytes);
-  if (!SaveFiles::WriteDurable(newPath, gNewBytes, error)) return false;
-  if (!Step(SaveStep::NewWritten)) return false;
-  if (!SaveFiles::Rename(newPath, savePath, error)) return false;
-  if (!Step(SaveStep::NewReplaced)) return false;
-  if (!SaveFiles::SyncDirectory(dir, error)) return false;
-  return Step(SaveStep::DirectorySynced);
+  if (!Storage::WriteBytesAtomic(SaveName(), gNewBytes, &error)) return false;
+  return Step(SaveStep::NewReplaced);
 }
 
 void Serializer::SaveData() {
   gameSave = SerializationData::currentData;
   std::string error;
-  if (WriteRecord(*gameSave, SavePath(), error)) {
+  if (WriteRecord(*gameSave, error)) {
     gSaveFailureReported = false;
     return;
   }
@@ -133,33 +138,32 @@ void Serializer::SaveData() {
 }
 
 void Serializer::LoadData() {
-  const std::string path = SavePath();
-  if (!SaveFiles::Exists(path)) return;
+  if (!Storage::Exists(SaveName())) return;
   SerializationData record;
   std::string error;
-  if (ReadRecord(path, record, error, true)) {
+  if (ReadRecord(SaveName(), record, error, true)) {
     Adopt(record);
     return;
   }
 
-  std::string kept = CorruptName(path);
+  std::string kept = CorruptName();
   std::string renameError;
-  if (SaveFiles::Rename(path, kept, renameError))
-    std::cerr << kLogPrefix << path << " cannot be read (" << error << "); kept as " << kept << "\n";
+  if (Storage::Rename(SaveName(), kept, &renameError))
+    std::cerr << kLogPrefix << SavePath() << " cannot be read (" << error << "); kept as " << kept << "\n";
   else
-    std::cerr << kLogPrefix << path << " cannot be read (" << error << ") nor kept aside (" << renameError << ")\n";
+    std::cerr << kLogPrefix << SavePath() << " cannot be read (" << error << ") nor kept aside (" << renameError
+              << ")\n";
 
-  const std::string backupPath = path + std::string(kBackupSuffix);
   std::string backupError;
-  if (SaveFiles::Exists(backupPath) && ReadRecord(backupPath, record, backupError, true)) {
+  if (Storage::Exists(BackupName()) && ReadRecord(BackupName(), record, backupError, true)) {
     Adopt(record);
     gNotice = SaveNotice::loadFailedRecoveredFromBackup;
     // Until the save file is back, the next launch would find no file and
     // start afresh, losing what the backup just gave back.
     std::string writeError;
-    if (!WriteRecord(record, path, writeError))
+    if (!WriteRecord(record, writeError))
       std::cerr << kLogPrefix << "could not put the backup back in place: " << writeError << "\n";
-    std::cerr << kLogPrefix << "progress restored from " << backupPath << "\n";
+    std::cerr << kLogPrefix << "progress restored from " << BackupName() << "\n";
     return;
   }
   if (!backupError.empty()) std::cerr << kLogPrefix << "the backup cannot be read either (" << backupError << ")\n";
@@ -168,19 +172,18 @@ void Serializer::LoadData() {
 }
 
 void Serializer::DeleteData() {
-  const std::string path = SavePath();
-  const std::string backupPath = path + std::string(kBackupSuffix);
-  std::string error;
   // The backup goes too: otherwise a deleted save would come back from it.
-  for (const std::string& p : {path, backupPath, path + std::string(kNewSuffix), backupPath + std::string(kNewSuffix)})
-    if (!SaveFiles::Remove(p, error)) std::cerr << kLogPrefix << error << "\n";
+  for (const std::string& name : {SaveName(), BackupName()}) {
+    std::string error;
+    if (!Storage::Delete(name, &error)) std::cerr << kLogPrefix << error << "\n";
+  }
 }
 
-bool Serializer::SaveFileExists() { return SaveFiles::Exists(SavePath()); }
+bool Serializer::SaveFileExists() { return Storage::Exists(SaveName()); }
 
-void Serializer::SetDataDir(std::string dir) { gDataDir = std::move(dir); }
+std::string Serializer::DataDir() { return Storage::DataDir().string(); }
 
-std::string Serializer::DataDir() { return gDataDir.empty() ? SaveFiles::DefaultDataDir() : gDataDir; }
+bool Serializer::SetDataDir(const std::string& dir, std::string* error) { return Storage::SetDataDir(dir, error); }
 
 SaveNotice Serializer::pendingNotice() { return gNotice; }
 

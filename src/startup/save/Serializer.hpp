@@ -1,9 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace hh {
 
@@ -18,46 +16,47 @@ enum class SaveNotice : uint8_t {
 };
 
 // The steps of one save, in order. A test can stop a save after any of them
-// to play the process dying there.
+// to play the process dying there; the new file itself is written beside the
+// save, flushed and renamed over it in one step of the storage layer, which
+// keeps that step whole.
 enum class SaveStep : uint8_t {
-  BackupWritten,   // the current good file linked or copied beside the backup
-  BackupReplaced,  // that copy renamed over "serialDat.gd.bak"
-  NewWritten,      // the new record written beside the save and flushed
-  NewReplaced,     // the new file renamed over the save
-  DirectorySynced,
+  OldBackupRemoved,  // the backup before last is gone
+  BackupMade,        // "serialDat.gd.bak" is now the current good file
+  NewReplaced,       // the new record is the save file
 };
 
 // Writes the current record to the save file, reads it back at launch, and
-// deletes it. A save never leaves the player without a readable file: the new
-// file is written and flushed beside the old one and renamed over it, and the
-// previous good file stays as the backup. A file that cannot be read is kept
-// aside under a dated name and the backup is tried in its place.
+// deletes it, through the storage layer's data directory. A save never leaves
+// the player without a readable file: the new file is written and flushed
+// beside the old one and renamed over it, and the previous good file stays as
+// the backup. A file that cannot be read is kept aside under a dated name and
+// the backup is tried in its place.
 class Serializer {
  public:
   // The record last written or read; afterwards the same as currentData.
   static SerializationData* gameSave;
   static constexpr std::string_view fileName = "/serialDat.gd";
   static constexpr std::string_view kBackupSuffix = ".bak";
-  static constexpr std::string_view kNewSuffix = ".new";
   static constexpr std::string_view kCorruptSuffix = ".corrupt-";
+  // Larger than any save record could be; a bigger file is not read at all.
+  static constexpr uintmax_t kMaxFileBytes = uintmax_t{1} << 20;
 
   static void SaveData();
   static void LoadData();
   static void DeleteData();
 
   static bool SaveFileExists();
-  // Empty means the platform's persistent-data directory.
-  static void SetDataDir(std::string dir);
+  // The platform's persistent-data directory, as the storage layer keeps it.
   static std::string DataDir();
-  static std::string SavePath() { return SavePathIn(DataDir()); }
-  static std::string SavePathIn(const std::string& dir) { return dir + std::string(fileName); }
+  static bool SetDataDir(const std::string& dir, std::string* error = nullptr);
+  static std::string SavePath() { return DataDir() + std::string(fileName); }
 
   static SaveNotice pendingNotice();
   // The pending notice, cleared, so that it is shown only once.
   static SaveNotice TakeNotice();
 
-  // The save steps for any record and file; the save tool writes through this.
-  static bool WriteRecord(const SerializationData& record, const std::string& savePath, std::string& error);
+  // The save steps for any record; the save tool writes through this.
+  static bool WriteRecord(const SerializationData& record, std::string& error);
 
   // Called after each step; returning false ends the save there as if the
   // process had been killed, leaving the files as they are.
