@@ -24,7 +24,7 @@ Rect Image::ShownRect(const Rect& rect) const {
   return {c.x - size.x * 0.5f, c.y - size.y * 0.5f, size.x, size.y};
 }
 
-void Image::BuildMesh(UiPainter& painter, const Rect& shown, const Affine2& toCanvas) {
+void Image::DrawMesh(UiPainter& painter, const Rect& shown, const Affine2& toCanvas, SDL_Texture* texture) {
   ImageMesh& mesh = painter.mesh();
   mesh.Clear();
   const Color c = drawColor();
@@ -33,6 +33,7 @@ void Image::BuildMesh(UiPainter& painter, const Rect& shown, const Affine2& toCa
   if (fillMethod == FillMethod::Radial360 && amount < 1.0f) {
     // A dial sweeps over the whole picture; slicing has no meaning for it.
     mesh.EmitRadial(shown, kWholePicture, amount, fillOrigin * kDegreesPerQuarter, fillClockwise, toCanvas, c);
+    painter.Draw(mesh.vertices(), texture);
     return;
   }
   if (type == Type::Sliced && !sprite.empty()) {
@@ -45,7 +46,7 @@ void Image::BuildMesh(UiPainter& painter, const Rect& shown, const Affine2& toCa
     bool fromEnd = fillOrigin == (vertical ? kOriginTop : kOriginRight);
     mesh.ClipLinear(shown, vertical, fromEnd, amount);
   }
-  mesh.EmitQuads(toCanvas, c);
+  painter.DrawQuads(mesh, toCanvas, c, texture);
 }
 
 void Image::Draw(UiPainter& painter, const Rect& rect, const Affine2& toCanvas) {
@@ -58,8 +59,7 @@ void Image::Draw(UiPainter& painter, const Rect& rect, const Affine2& toCanvas) 
     texture = painter.SpriteTexture(sprite, type == Type::Sliced ? sprite.size : shown.size());
     if (!texture) return;
   }
-  BuildMesh(painter, shown, toCanvas);
-  painter.Draw(painter.mesh().vertices(), texture);
+  DrawMesh(painter, shown, toCanvas, texture);
 }
 
 }  // namespace hh

@@ -2,6 +2,8 @@
 #include "platform/render/Sprite.hpp"
 #include "platform/ui/Graphic.hpp"
 
+struct SDL_Texture;
+
 namespace hh {
 
 // A picture stretched over the element's rect, or a solid rectangle of its
@@ -42,7 +44,7 @@ class Image : public Graphic {
   void Draw(UiPainter& painter, const Rect& rect, const Affine2& toCanvas) override;
 
  private:
-  void BuildMesh(UiPainter& painter, const Rect& shown, const Affine2& toCanvas);
+  void DrawMesh(UiPainter& painter, const Rect& shown, const Affine2& toCanvas, SDL_Texture* texture);
 };
 
 }  // namespace hh

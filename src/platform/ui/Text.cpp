@@ -168,13 +168,11 @@ void Text::Draw(UiPainter& painter, const Rect& rect, const Affine2& toCanvas) {
     c.a *= color.a;
     mesh.Clear();
     mesh.AddQuad(quad, kWholePicture);
-    mesh.EmitQuads(toCanvas, c);
-    painter.Draw(mesh.vertices(), outline_);
+    painter.DrawQuads(mesh, toCanvas, c, outline_);
   }
   mesh.Clear();
   mesh.AddQuad(quad, kWholePicture);
-  mesh.EmitQuads(toCanvas, drawColor());
-  painter.Draw(mesh.vertices(), fill_);
+  painter.DrawQuads(mesh, toCanvas, drawColor(), fill_);
 }
 
 float Text::shownFontSize() {

@@ -13,6 +13,7 @@ namespace {
 constexpr size_t kVertexReserve = 4096;
 constexpr size_t kClipReserve = 8;
 constexpr float kChannelMax = 255.0f;
+constexpr Uint8 kOpaque = 255;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * kChannelMax)); }
 }  // namespace
@@ -64,6 +65,45 @@ void UiPainter::Draw(const std::vector<UiVertex>& triangles, SDL_Texture* textur
     vertices_.push_back(out);
   }
   SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+}
+
+void UiPainter::DrawUpright(const ImageMesh::Quad& q, const Affine2& toCanvas, SDL_Texture* texture, int textureW,
+                            int textureH) {
+  const Vec2 topLeft = metrics_.CanvasToPixels(toCanvas.Apply({q.position.xMin(), q.position.yMax()}));
+  const Vec2 bottomRight = metrics_.CanvasToPixels(toCanvas.Apply({q.position.xMax(), q.position.yMin()}));
+  const SDL_FRect dst{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+  if (!texture) {
+    SDL_RenderFillRectF(renderer_, &dst);
+    return;
+  }
+  // Texture rows run down while v runs up.
+  const SDL_Rect src{static_cast<int>(std::lround(q.uv.xMin() * textureW)),
+                     static_cast<int>(std::lround((1.0f - q.uv.yMax()) * textureH)),
+                     static_cast<int>(std::lround(q.uv.width * textureW)),
+                     static_cast<int>(std::lround(q.uv.height * textureH))};
+  if (src.w > 0 && src.h > 0) SDL_RenderCopyF(renderer_, texture, &src, &dst);
+}
+
+void UiPainter::DrawQuads(ImageMesh& mesh, const Affine2& toCanvas, Color color, SDL_Texture* texture) {
+  if (!renderer_ || mesh.quads().empty()) return;
+  if (!toCanvas.IsAxisAligned() || toCanvas.a <= 0.0f || toCanvas.d <= 0.0f) {
+    mesh.EmitQuads(toCanvas, color);
+    Draw(mesh.vertices(), texture);
+    return;
+  }
+  const Uint8 r = Channel(color.r), g = Channel(color.g), b = Channel(color.b), a = Channel(color.a);
+  int textureW = 0, textureH = 0;
+  if (texture) {
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+  } else {
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    // An opaque fill needs no blending, and the software renderer then fills by rows.
+    if (a == kOpaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  }
+  for (const ImageMesh::Quad& q : mesh.quads()) DrawUpright(q, toCanvas, texture, textureW, textureH);
+  if (!texture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 Vec2 UiPainter::PixelSnap(const Affine2& toCanvas, Vec2 local) const {

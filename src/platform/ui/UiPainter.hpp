@@ -43,6 +43,10 @@ class UiPainter {
   SDL_Texture* SpriteTexture(const Sprite& sprite, Vec2 canvasSize);
   // Triangles in canvas units; no texture draws them in their vertex colours.
   void Draw(const std::vector<UiVertex>& triangles, SDL_Texture* texture);
+  // The mesh's quads, mapped by toCanvas, in one colour. Quads that stay
+  // upright go to the renderer as rectangles, which the software renderer of
+  // headless runs fills many times faster than triangles.
+  void DrawQuads(ImageMesh& mesh, const Affine2& toCanvas, Color color, SDL_Texture* texture);
 
   // What moves `local` (a point of an element, mapped by toCanvas) onto the
   // nearest pixel corner, in the element's units; nothing for elements that are
@@ -58,6 +62,8 @@ class UiPainter {
     int x, y, w, h;
   };
   void ApplyClip();
+  void DrawUpright(const ImageMesh::Quad& quad, const Affine2& toCanvas, SDL_Texture* texture, int textureW,
+                   int textureH);
 
   SDL_Renderer* renderer_ = nullptr;
   unsigned generation_ = 0;
