@@ -1,9 +1,13 @@
+#include <iostream>
+
 #include "content/SceneCatalog.hpp"
+#include "platform/runner/CommandLine.hpp"
 #include "platform/runner/Report.hpp"
 #include "platform/runner/RunOptions.hpp"
 #include "platform/runner/Runner.hpp"
 #include "startup/LaunchOptions.hpp"
 #include "startup/SceneNames.hpp"
+#include "startup/save/SaveTool.hpp"
 
 namespace {
 
@@ -18,6 +22,9 @@ void Configure(const hh::RunOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  hh::CommandLine::RegisterSubcommand(
+      "save", [](const std::vector<std::string>& args) { return hh::SaveTool::Run(args, std::cout, std::cerr); },
+      "show or import the save file (save show|import ... [--data-dir DIR])");
   hh::GameSetup game;
   game.launchScene = hh::SceneNames::kLaunch;
   game.levelScene = hh::SceneNames::kGame;

@@ -1,5 +1,6 @@
 #include "CommandLine.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cmath>
@@ -14,10 +15,17 @@ namespace hh {
 
 namespace {
 
-std::map<std::string, CommandLine::Subcommand>& Registry() {
-  static std::map<std::string, CommandLine::Subcommand> registry;
+struct Registered {
+  CommandLine::Subcommand run;
+  std::string summary;
+};
+
+std::map<std::string, Registered>& Registry() {
+  static std::map<std::string, Registered> registry;
   return registry;
 }
+
+constexpr size_t kHelpNameColumn = 23;  // where the flags' descriptions start too
 
 std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
@@ -189,25 +197,24 @@ std::string CommandLine::HelpText() {
       "  --report FILE.json     write what happened in the run\n"
       "  --sound, --no-sound    sound in a window (default on; headless is silent)\n"
       "  --help                 show this text\n";
-  std::vector<std::string> names = SubcommandNames();
-  if (!names.empty()) {
+  if (!Registry().empty()) {
     text += "\nCommands:\n";
-    for (const std::string& n : names) text += "  " + n + "\n";
+    for (const auto& [name, entry] : Registry()) {
+      std::string line = "  " + name;
+      if (!entry.summary.empty()) line += std::string(std::max<size_t>(1, kHelpNameColumn - line.size()), ' ') + entry.summary;
+      text += line + "\n";
+    }
   }
   return text;
 }
 
-void CommandLine::RegisterSubcommand(const std::string& name, Subcommand run) { Registry()[name] = std::move(run); }
+void CommandLine::RegisterSubcommand(const std::string& name, Subcommand run, const std::string& summary) {
+  Registry()[name] = Registered{std::move(run), summary};
+}
 
 const CommandLine::Subcommand* CommandLine::FindSubcommand(const std::string& name) {
   auto it = Registry().find(name);
-  return it == Registry().end() ? nullptr : &it->second;
-}
-
-std::vector<std::string> CommandLine::SubcommandNames() {
-  std::vector<std::string> names;
-  for (auto& [name, run] : Registry()) names.push_back(name);
-  return names;
+  return it == Registry().end() ? nullptr : &it->second.run;
 }
 
 }  // namespace hh

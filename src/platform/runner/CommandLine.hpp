@@ -18,9 +18,9 @@ class CommandLine {
   static RunOptions Parse(const std::vector<std::string>& args);
   static std::string HelpText();
 
-  static void RegisterSubcommand(const std::string& name, Subcommand run);
+  // The summary is the subcommand's line in --help.
+  static void RegisterSubcommand(const std::string& name, Subcommand run, const std::string& summary = "");
   static const Subcommand* FindSubcommand(const std::string& name);
-  static std::vector<std::string> SubcommandNames();
 
   // Range limits of the values, shared with the help text.
   static constexpr int kMaxLevel = 99;

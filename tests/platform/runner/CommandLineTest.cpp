@@ -110,13 +110,13 @@ TEST(CommandLineTest, ALeadingWordGoesToItsSubcommandWithTheRestOfTheLine) {
   CommandLine::RegisterSubcommand("probe", [&](const std::vector<std::string>& args) {
     seen = args;
     return 0;
-  });
+  }, "looks at things");
   RunOptions o = CommandLine::Parse({"probe", "show", "--level", "900"});
   EXPECT_EQ(o.subcommand, "probe");
   EXPECT_EQ(o.subcommandArgs, (Args{"show", "--level", "900"}));
   EXPECT_EQ((*CommandLine::FindSubcommand("probe"))(o.subcommandArgs), 0);
   EXPECT_EQ(seen, o.subcommandArgs);
-  EXPECT_NE(CommandLine::HelpText().find("probe"), std::string::npos);
+  EXPECT_NE(CommandLine::HelpText().find("  probe                looks at things\n"), std::string::npos);
 }
 
 TEST(CommandLineTest, HelpListsEveryFlag) {
