@@ -19,10 +19,29 @@ namespace hh {
 
 namespace {
 
+// Anchors: points of the screen, (0,0) its bottom left and (1,1) its top right.
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTop{0.5f, 1.0f};
 constexpr Vec2 kTopLeft{0.0f, 1.0f};
+constexpr Vec2 kBottom{0.5f, 0.0f};
+constexpr Vec2 kBottomLeft{0.0f, 0.0f};
+constexpr Vec2 kBottomRight{1.0f, 0.0f};
 constexpr Color kFill = Color::Hex(0xffb627);
+
+// Canvas units from the anchor.
+constexpr Vec2 kSplashTitleAt{0.0f, 40.0f};
+constexpr Vec2 kSplashHelicopterAt{0.0f, -130.0f};
+constexpr Vec2 kMenuTitleAt{0.0f, -150.0f};  // from the top
+constexpr Vec2 kPlayAt{0.0f, -40.0f};
+constexpr Vec2 kSpinnerAt{0.0f, 110.0f};
+constexpr Vec2 kCaptionAt{0.0f, -40.0f};
+constexpr Vec2 kBarAt{0.0f, -130.0f};
+
+// Where the menu's pictures sit, as anchors: a cloud on either side, the helicopter left of the button.
+constexpr Vec2 kBigCloudAnchor{0.2f, 0.78f};
+constexpr Vec2 kSmallCloudAnchor{0.82f, 0.66f};
+constexpr float kSmallCloudScale = 0.8f;
+constexpr Vec2 kMenuHelicopterAnchor{0.22f, 0.42f};
 
 constexpr Vec2 kTitleSize{1000.0f, 170.0f};
 constexpr float kGroundHeight = 190.0f;
@@ -34,6 +53,7 @@ constexpr Vec2 kCloudSize{220.0f, 110.0f};
 constexpr Vec2 kSpinnerSize{160.0f, 160.0f};
 constexpr Vec2 kBarSize{600.0f, 36.0f};
 constexpr float kBarInset = 6.0f;
+constexpr float kCaptionLines = 2.0f;  // room for a translation that wraps
 
 // World units: the camera shows 2 * kViewHalfHeight of the world from top to bottom.
 constexpr float kViewHalfHeight = 5.0f;
@@ -51,10 +71,10 @@ void AddCamera(Runtime& runtime) {
 
 // Hills along the bottom of the screen, drawn over the menus' sky.
 void AddGround(GameObject& canvas) {
-  Image& ground = UiFactory::Picture(canvas, "Ground", "menu/ground.svg", {0.5f, 0.0f}, {}, {0.0f, kGroundHeight});
+  Image& ground = UiFactory::Picture(canvas, "Ground", "menu/ground.svg", kBottom, {}, {0.0f, kGroundHeight});
   RectTransform& r = ground.rectTransform();
-  r.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-  r.pivot = {0.5f, 0.0f};
+  r.SetAnchors(kBottomLeft, kBottomRight);
+  r.pivot = kBottom;
 }
 
 }  // namespace
@@ -75,8 +95,8 @@ void SceneCatalog::BuildLaunch(Runtime& runtime) {
 
   GameObject& canvas = UiFactory::Canvas(runtime, "SplashCanvas");
   UiFactory::Backdrop(canvas, "Sky", "menu/sky.svg");
-  UiFactory::Label(canvas, "Title", "Helihaul", UiFactory::kTitleSize, kCentre, {0.0f, 40.0f}, kTitleSize);
-  UiFactory::Picture(canvas, "Helicopter", "menu/helicopter.svg", kCentre, {0.0f, -130.0f}, kHelicopterSize);
+  UiFactory::Label(canvas, "Title", "Helihaul", UiFactory::kTitleSize, kCentre, kSplashTitleAt, kTitleSize);
+  UiFactory::Picture(canvas, "Helicopter", "menu/helicopter.svg", kCentre, kSplashHelicopterAt, kHelicopterSize);
 }
 
 void SceneCatalog::BuildMenu(Runtime& runtime) {
@@ -85,12 +105,12 @@ void SceneCatalog::BuildMenu(Runtime& runtime) {
 
   GameObject& canvas = UiFactory::Canvas(runtime, "MenuCanvas");
   UiFactory::Backdrop(canvas, "Sky", "menu/sky.svg");
-  UiFactory::Picture(canvas, "Cloud", "menu/cloud.svg", {0.2f, 0.78f}, {}, kCloudSize);
-  UiFactory::Picture(canvas, "Cloud", "menu/cloud.svg", {0.82f, 0.66f}, {}, kCloudSize * 0.8f);
+  UiFactory::Picture(canvas, "Cloud", "menu/cloud.svg", kBigCloudAnchor, {}, kCloudSize);
+  UiFactory::Picture(canvas, "Cloud", "menu/cloud.svg", kSmallCloudAnchor, {}, kCloudSize * kSmallCloudScale);
   AddGround(canvas);
-  UiFactory::Picture(canvas, "Helicopter", "menu/helicopter.svg", {0.22f, 0.42f}, {}, kHelicopterSize);
-  UiFactory::Label(canvas, "Title", "Helihaul", UiFactory::kTitleSize, kTop, {0.0f, -150.0f}, kTitleSize);
-  Button& play = UiFactory::TextButton(canvas, "PlayButton", "Play", kCentre, {0.0f, -40.0f}, kPlaySize);
+  UiFactory::Picture(canvas, "Helicopter", "menu/helicopter.svg", kMenuHelicopterAnchor, {}, kHelicopterSize);
+  UiFactory::Label(canvas, "Title", "Helihaul", UiFactory::kTitleSize, kTop, kMenuTitleAt, kTitleSize);
+  Button& play = UiFactory::TextButton(canvas, "PlayButton", "Play", kCentre, kPlayAt, kPlaySize);
   play.onClick.AddListener([menu] { menu->Play(); });
 }
 
@@ -100,10 +120,10 @@ void SceneCatalog::BuildLoading(Runtime& runtime) {
 
   GameObject& canvas = UiFactory::Canvas(runtime, "LoadingCanvas");
   UiFactory::Backdrop(canvas, "Sky", "").color = UiFactory::kSky;
-  Image& spinner = UiFactory::Picture(canvas, "Spinner", "ui/rotor.svg", kCentre, {0.0f, 110.0f}, kSpinnerSize);
-  UiFactory::Label(canvas, "Caption", "Loading...", UiFactory::kCaptionSize, kCentre, {0.0f, -40.0f},
-                   {kBarSize.x, UiFactory::kCaptionSize * 2.0f});
-  Image& bar = UiFactory::Picture(canvas, "ProgressBar", "", kCentre, {0.0f, -130.0f}, kBarSize);
+  Image& spinner = UiFactory::Picture(canvas, "Spinner", "ui/rotor.svg", kCentre, kSpinnerAt, kSpinnerSize);
+  UiFactory::Label(canvas, "Caption", "Loading...", UiFactory::kCaptionSize, kCentre, kCaptionAt,
+                   {kBarSize.x, UiFactory::kCaptionSize * kCaptionLines});
+  Image& bar = UiFactory::Picture(canvas, "ProgressBar", "", kCentre, kBarAt, kBarSize);
   bar.color = UiFactory::kInk;
   // The fill grows inside a track inset in the bar, so that it never has to shrink below nothing.
   GameObject& track = UiFactory::Element(bar.gameObject(), "Track", kCentre, {}, {});
