@@ -123,6 +123,7 @@ void Text::Rebuild(UiPainter& painter, int rectWidth, int rectHeight) {
   fill_ = MakeTexture(painter.renderer(), fill);
   if (outline > 0 && fill_) outline_ = MakeTexture(painter.renderer(), rasterizer_.Render(fonts, text, layout_, align, outline, true));
   Remember(rectWidth, rectHeight, scale);
+  ++rasterisations_;
 }
 
 Rect Text::QuadIn(const Rect& rect, float scale) const {

@@ -44,6 +44,8 @@ class Text : public Graphic {
   float preferredHeight();
   // The size the text is drawn at after best fit, in canvas units.
   float shownFontSize();
+  // Times the text was rendered into pictures, for tests and benchmarks.
+  int rasterisations() const { return rasterisations_; }
 
   void Draw(UiPainter& painter, const Rect& rect, const Affine2& toCanvas) override;
   void OnDestroy() override;
@@ -74,6 +76,7 @@ class Text : public Graphic {
   SDL_Texture* fill_ = nullptr;
   SDL_Texture* outline_ = nullptr;
   unsigned textureGeneration_ = 0;  // of the renderer the textures belong to; 0 none
+  int rasterisations_ = 0;
   int textureWidth_ = 0;
   int textureHeight_ = 0;
 };

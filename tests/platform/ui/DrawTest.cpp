@@ -153,5 +153,29 @@ TEST_F(DrawTest, SlicedArtAndTextDraw) {
   EXPECT_GT(bluish, 20);
 }
 
+TEST_F(DrawTest, TextIsRenderedAgainOnlyWhenWhatItShowsChanges) {
+  HH_SKIP_WITHOUT_FONTS();
+  GameObject* o = rt.CreateObject("Score", &canvas->transform());
+  RectTransform::Of(*o).sizeDelta = {300.0f, 80.0f};
+  Text* text = o->AddComponent<Text>();
+  text->text = "Crates 3/5";
+  for (int i = 0; i < 3; ++i) Frame();
+  EXPECT_EQ(text->rasterisations(), 1);
+  text->color = kRed;  // a tint of the same picture
+  o->transform().SetLocalScale({0.5f, 0.5f});
+  Frame();
+  EXPECT_EQ(text->rasterisations(), 1);
+  text->text = "Crates 4/5";
+  Frame();
+  Frame();
+  EXPECT_EQ(text->rasterisations(), 2);
+  RectTransform::Of(*o).sizeDelta = {200.0f, 80.0f};
+  Frame();
+  EXPECT_EQ(text->rasterisations(), 3);
+  graphics->Resize(1280, 720);  // another scale: sharper glyphs
+  Frame();
+  EXPECT_EQ(text->rasterisations(), 4);
+}
+
 }  // namespace
 }  // namespace hh

@@ -126,5 +126,19 @@ TEST_F(RectTransformTest, ScreenPointsMapToThePivotSpaceAndHitTestsFollowRotatio
   EXPECT_FALSE(r->Contains({300.0f, 200.0f}));
 }
 
+TEST_F(RectTransformTest, PreservedAspectCentresTheSpriteInItsRect) {
+  GameObject* canvas = MakeCanvas();
+  RectTransform* r = MakeElement("Icon", canvas, {0.5f, 0.5f}, {}, {100.0f, 100.0f});
+  Image* image = r->gameObject().AddComponent<Image>();
+  image->sprite = Sprite{"ui/rotor.svg", {200.0f, 100.0f}};
+  EXPECT_EQ(image->ShownRect(r->rect()), r->rect());
+  image->preserveAspect = true;
+  ExpectRect(image->ShownRect(r->rect()), -50.0f, -25.0f, 100.0f, 50.0f);
+  image->sprite.size = {50.0f, 100.0f};
+  ExpectRect(image->ShownRect(r->rect()), -25.0f, -50.0f, 50.0f, 100.0f);
+  image->SetNativeSize();
+  EXPECT_EQ(r->sizeDelta, (Vec2{50.0f, 100.0f}));
+}
+
 }  // namespace
 }  // namespace hh
