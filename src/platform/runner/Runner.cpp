@@ -75,6 +75,7 @@ struct Runner::Session {
   std::vector<std::string> shotsThisFrame;
   std::vector<double> pendingShotTimes;  // sorted
   bool lastFrameShot = false;
+  bool sound = false;
   Uint64 lastCounter = 0;
 };
 
@@ -151,8 +152,14 @@ void Runner::Start() {
     if (!Storage::SetDataDir(options_.dataDir, &problem))
       throw RunError::Usage("cannot use --data-dir " + options_.dataDir + ": " + problem);
   }
-  Uint32 flags = options_.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER;
+  Uint32 flags = options_.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
   session_ = std::make_unique<Session>(flags);
+  // A machine without a sound device still plays, silently.
+  session_->sound = options_.soundOn();
+  if (session_->sound && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    std::cerr << kProgram << "playing without sound: " << SDL_GetError() << std::endl;
+    session_->sound = false;
+  }
   Runtime& rt = session_->runtime;
   if (game_.registerScenes) game_.registerScenes(rt);
 
@@ -181,7 +188,7 @@ void Runner::AddModules() {
   s.input->SetReadSystemEvents(!options_.headless);
   s.ui = rt.AddModule(std::make_unique<Ui>());
   rt.AddModule(std::make_unique<PhysicsWorld>());
-  rt.AddModule(std::make_unique<AudioSystem>(!options_.soundOn()));
+  rt.AddModule(std::make_unique<AudioSystem>(!s.sound));
   Services::SetAdvertising(rt.AddModule(std::make_unique<SimulatedAdvertising>()));
   Services::SetAnalytics(&s.analytics);
   Services::SetConsent(&s.consent);
@@ -211,7 +218,8 @@ bool Runner::ShouldStop() const {
   if (options_.frames && rt.clock().frameCount >= static_cast<uint64_t>(*options_.frames)) return true;
   if (options_.seconds && rt.clock().unscaledTime + kTimeSlack >= *options_.seconds) return true;
   if (options_.frames || options_.seconds) return false;
-  if (session_->player) return session_->player->finished();
+  // A window stays open after its script, until the player closes it.
+  if (session_->player && options_.headless) return session_->player->finished();
   return options_.headless && rt.clock().unscaledTime + kTimeSlack >= kDefaultHeadlessSeconds;
 }
 
