@@ -66,12 +66,24 @@ class InteropTest : public ::testing::Test {
     for (const SaveMember& m : SaveRecordLayout::kMembers) {
       std::string v;
       switch (m.kind) {
-        case SaveMemberKind::Int32: v = std::to_string(r.*m.int32Field); break;
-        case SaveMemberKind::Single: v = FloatText(r.*m.singleField); break;
-        case SaveMemberKind::Boolean: v = r.*m.boolField ? "true" : "false"; break;
-        case SaveMemberKind::HelicopterFlags: v = List(r.helicoptersUnlocked); break;
-        case SaveMemberKind::LevelStars: v = List(r.levels); break;
-        case SaveMemberKind::TipFlags: v = List(r.showTips); break;
+        case SaveMemberKind::Int32:
+          v = std::to_string(r.*m.int32Field);
+          break;
+        case SaveMemberKind::Single:
+          v = FloatText(r.*m.singleField);
+          break;
+        case SaveMemberKind::Boolean:
+          v = r.*m.boolField ? "true" : "false";
+          break;
+        case SaveMemberKind::HelicopterFlags:
+          v = List(r.helicoptersUnlocked);
+          break;
+        case SaveMemberKind::LevelStars:
+          v = List(r.levels);
+          break;
+        case SaveMemberKind::TipFlags:
+          v = List(r.showTips);
+          break;
         case SaveMemberKind::PartGrid:
           for (const auto& row : r.helicopterParts) v += (v.empty() ? "" : ",") + List(row);
           break;
@@ -116,12 +128,27 @@ class InteropTest : public ::testing::Test {
       const SaveMember& m = SaveRecordLayout::kMembers[i];
       size_t count = 0;
       switch (m.kind) {
-        case SaveMemberKind::Int32: r.*m.int32Field = std::stoi(value); break;
-        case SaveMemberKind::Single: r.*m.singleField = std::strtof(value.c_str(), nullptr); break;
-        case SaveMemberKind::Boolean: r.*m.boolField = value == "true"; break;
-        case SaveMemberKind::HelicopterFlags: ParseList(value, r.helicoptersUnlocked, count); EXPECT_EQ(count, 12u); break;
-        case SaveMemberKind::LevelStars: ParseList(value, r.levels, count); EXPECT_EQ(count, 100u); break;
-        case SaveMemberKind::TipFlags: ParseList(value, r.showTips, count); EXPECT_EQ(count, 18u); break;
+        case SaveMemberKind::Int32:
+          r.*m.int32Field = std::stoi(value);
+          break;
+        case SaveMemberKind::Single:
+          r.*m.singleField = std::strtof(value.c_str(), nullptr);
+          break;
+        case SaveMemberKind::Boolean:
+          r.*m.boolField = value == "true";
+          break;
+        case SaveMemberKind::HelicopterFlags:
+          ParseList(value, r.helicoptersUnlocked, count);
+          EXPECT_EQ(count, 12u);
+          break;
+        case SaveMemberKind::LevelStars:
+          ParseList(value, r.levels, count);
+          EXPECT_EQ(count, 100u);
+          break;
+        case SaveMemberKind::TipFlags:
+          ParseList(value, r.showTips, count);
+          EXPECT_EQ(count, 18u);
+          break;
         case SaveMemberKind::PartGrid: {
           std::array<int32_t, 72> cells{};
           ParseList(value, cells, count);

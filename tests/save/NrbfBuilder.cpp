@@ -73,7 +73,11 @@ NrbfBuilder& NrbfBuilder::IntArray(int32_t id, const std::vector<int32_t>& value
 
 NrbfBuilder& NrbfBuilder::Grid(int32_t id, int32_t rows, int32_t columns, const std::vector<int32_t>& values) {
   Record(RecordType::BinaryArray).I32(id).U8(static_cast<uint8_t>(nrbf::BinaryArrayType::Rectangular));
-  I32(2).I32(rows).I32(columns).U8(static_cast<uint8_t>(BinaryType::Primitive)).U8(static_cast<uint8_t>(PrimitiveType::Int32));
+  I32(2)
+      .I32(rows)
+      .I32(columns)
+      .U8(static_cast<uint8_t>(BinaryType::Primitive))
+      .U8(static_cast<uint8_t>(PrimitiveType::Int32));
   for (int32_t v : values) I32(v);
   return *this;
 }
@@ -90,14 +94,22 @@ std::vector<uint8_t> NrbfBuilder::RecordFile(const SerializationData& r, const s
     int i = SaveRecordLayout::Find(name);
     SaveMemberKind kind = i < 0 ? SaveMemberKind::Int32 : SaveRecordLayout::kMembers[i].kind;
     switch (kind) {
-      case SaveMemberKind::Int32: members.push_back({name, BinaryType::Primitive, PrimitiveType::Int32}); break;
-      case SaveMemberKind::Single: members.push_back({name, BinaryType::Primitive, PrimitiveType::Single}); break;
-      case SaveMemberKind::Boolean: members.push_back({name, BinaryType::Primitive, PrimitiveType::Boolean}); break;
+      case SaveMemberKind::Int32:
+        members.push_back({name, BinaryType::Primitive, PrimitiveType::Int32});
+        break;
+      case SaveMemberKind::Single:
+        members.push_back({name, BinaryType::Primitive, PrimitiveType::Single});
+        break;
+      case SaveMemberKind::Boolean:
+        members.push_back({name, BinaryType::Primitive, PrimitiveType::Boolean});
+        break;
       case SaveMemberKind::HelicopterFlags:
       case SaveMemberKind::TipFlags:
         members.push_back({name, BinaryType::PrimitiveArray, PrimitiveType::Boolean});
         break;
-      case SaveMemberKind::LevelStars: members.push_back({name, BinaryType::PrimitiveArray, PrimitiveType::Int32}); break;
+      case SaveMemberKind::LevelStars:
+        members.push_back({name, BinaryType::PrimitiveArray, PrimitiveType::Int32});
+        break;
       case SaveMemberKind::PartGrid:
         members.push_back({name, BinaryType::SystemClass, PrimitiveType::Int32, "System.Int32[,]"});
         break;
@@ -115,9 +127,15 @@ std::vector<uint8_t> NrbfBuilder::RecordFile(const SerializationData& r, const s
     }
     const SaveMember& m = SaveRecordLayout::kMembers[i];
     switch (m.kind) {
-      case SaveMemberKind::Int32: b.I32(r.*m.int32Field); break;
-      case SaveMemberKind::Single: b.F32(r.*m.singleField); break;
-      case SaveMemberKind::Boolean: b.U8(r.*m.boolField ? 1 : 0); break;
+      case SaveMemberKind::Int32:
+        b.I32(r.*m.int32Field);
+        break;
+      case SaveMemberKind::Single:
+        b.F32(r.*m.singleField);
+        break;
+      case SaveMemberKind::Boolean:
+        b.U8(r.*m.boolField ? 1 : 0);
+        break;
       default:
         b.Ref(10 + static_cast<int>(arrays.size()));
         arrays.push_back(i);
@@ -130,15 +148,20 @@ std::vector<uint8_t> NrbfBuilder::RecordFile(const SerializationData& r, const s
       case SaveMemberKind::HelicopterFlags:
         b.BoolArray(id++, std::vector<bool>(r.helicoptersUnlocked.begin(), r.helicoptersUnlocked.end()));
         break;
-      case SaveMemberKind::TipFlags: b.BoolArray(id++, std::vector<bool>(r.showTips.begin(), r.showTips.end())); break;
-      case SaveMemberKind::LevelStars: b.IntArray(id++, std::vector<int32_t>(r.levels.begin(), r.levels.end())); break;
+      case SaveMemberKind::TipFlags:
+        b.BoolArray(id++, std::vector<bool>(r.showTips.begin(), r.showTips.end()));
+        break;
+      case SaveMemberKind::LevelStars:
+        b.IntArray(id++, std::vector<int32_t>(r.levels.begin(), r.levels.end()));
+        break;
       case SaveMemberKind::PartGrid: {
         std::vector<int32_t> cells;
         for (const auto& row : r.helicopterParts) cells.insert(cells.end(), row.begin(), row.end());
         b.Grid(id++, SerializationData::kHelicopterCount, SerializationData::kPartColumns, cells);
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
   b.End();

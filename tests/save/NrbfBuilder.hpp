@@ -32,7 +32,8 @@ class NrbfBuilder {
   NrbfBuilder& Header(int32_t rootId = 1);
   NrbfBuilder& Library(int32_t id, std::string_view name = "OlderRelease");
   // ClassWithMembersAndTypes up to and including the library id; the values follow.
-  NrbfBuilder& ClassWithTypes(int32_t id, std::string_view name, const std::vector<Member>& members, int32_t library = 2);
+  NrbfBuilder& ClassWithTypes(int32_t id, std::string_view name, const std::vector<Member>& members,
+                              int32_t library = 2);
   NrbfBuilder& Ref(int32_t id);
   NrbfBuilder& BoolArray(int32_t id, const std::vector<bool>& values);
   NrbfBuilder& IntArray(int32_t id, const std::vector<int32_t>& values);

@@ -55,15 +55,16 @@ TEST(NrbfWriterTest, ClassRecordListsTheMembersInOrderWithTheirTypes) {
   EXPECT_EQ(str(), "SerializationData");
   EXPECT_EQ(f[at], 22);
   at += 4;
-  const char* names[] = {"gameStarts", "helicoptersUnlocked", "helicopterParts", "currentLevel", "lastDay1",
-                         "lastDay2", "language", "soundsOnOff", "musicOnOff", "musicVolume", "soundsVolume",
-                         "adCounter", "gold", "levels", "showTips", "currentHelicopter", "statusEEA",
-                         "rateRemind", "rateRemindOn", "facebook", "tutorial", "cookies"};
+  const char* names[] = {
+      "gameStarts",  "helicoptersUnlocked", "helicopterParts", "currentLevel", "lastDay1",     "lastDay2", "language",
+      "soundsOnOff", "musicOnOff",          "musicVolume",     "soundsVolume", "adCounter",    "gold",     "levels",
+      "showTips",    "currentHelicopter",   "statusEEA",       "rateRemind",   "rateRemindOn", "facebook", "tutorial",
+      "cookies"};
   for (const char* n : names) EXPECT_EQ(str(), n);
   const std::vector<uint8_t> types = {0, 7, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7, 7, 0, 0, 0, 0, 0, 0, 0};
   EXPECT_EQ(std::vector<uint8_t>(f.begin() + at, f.begin() + at + 22), types);
   at += 22;
-  EXPECT_EQ(f[at], 8);  // gameStarts Int32
+  EXPECT_EQ(f[at], 8);      // gameStarts Int32
   EXPECT_EQ(f[at + 1], 1);  // helicoptersUnlocked Boolean[]
   at += 2;
   EXPECT_EQ(str(), "System.Int32[,]");
@@ -121,19 +122,21 @@ TEST(NrbfReaderTest, AcceptsTheOtherRecordKindsOfTheFormat) {
                     M{"friend", BinaryType::Class, PrimitiveType::Int32, "Friend", 5},
                     {"history", BinaryType::ObjectArray},
                     {"boxed", BinaryType::Object},
-                    {"tutorial", BinaryType::Primitive, PrimitiveType::Boolean}},
+                    {"tutorial", BinaryType::Primitive, PrimitiveType::Boolean},
+                    {"initial", BinaryType::Primitive, PrimitiveType::Char}},
                    5);
-  b.I32(4321);                                             // gold
-  b.Ref(20);                                               // levels: already seen
-  b.Library(6, "Inline").BoolArray(21, {false, true});     // showTips: inline, after a library
-  b.Record(RecordType::ObjectNull);                        // helicoptersUnlocked: null keeps the default
+  b.I32(4321);                                          // gold
+  b.Ref(20);                                            // levels: already seen
+  b.Library(6, "Inline").BoolArray(21, {false, true});  // showTips: inline, after a library
+  b.Record(RecordType::ObjectNull);                     // helicoptersUnlocked: null keeps the default
   b.Record(RecordType::BinaryObjectString).I32(22).Str("hello");
   b.Record(RecordType::ClassWithMembers).I32(23).Str("Friend").I32(2).Str("a").Str("b").I32(5);
   b.Record(RecordType::MemberPrimitiveTyped).U8(8).I32(9);
   b.Record(RecordType::ObjectNull);
-  b.Ref(24);                                               // history
+  b.Ref(24);                                                       // history
   b.Record(RecordType::MemberPrimitiveTyped).U8(6).I32(0).I32(0);  // boxed double
-  b.U8(1);                                                 // tutorial
+  b.U8(1);                                                         // tutorial
+  b.U8(0xE2).U8(0x82).U8(0xAC);                                    // initial: a three-byte character
   // A second Friend reusing the layout, then history with a run of nulls.
   b.Record(RecordType::ClassWithId).I32(25).I32(23);
   b.Record(RecordType::ObjectNullMultiple256).U8(2);
@@ -204,56 +207,99 @@ std::vector<BadFile> BadFiles() {
     f[9] = 2;
     cases.push_back({"version 2.0", f, "offset 9: format version 2.0 is not 1.0"});
   }
-  cases.push_back({"2^31 levels", Patch32(good, levelsRecord, 0, 0x80000000u),
-                   "array length 2147483648 exceeds the"});
-  cases.push_back({"2^31-1 levels", Patch32(good, levelsRecord, 0, 0x7FFFFFFFu), "array length 2147483647 exceeds the"});
+  cases.push_back({"2^31 levels", Patch32(good, levelsRecord, 0, 0x80000000u), "array length 2147483648 exceeds the"});
+  cases.push_back(
+      {"2^31-1 levels", Patch32(good, levelsRecord, 0, 0x7FFFFFFFu), "array length 2147483647 exceeds the"});
   cases.push_back({"huge member count", Patch32(good, {'D', 'a', 't', 'a'}, 0, 0x7FFFFFF0u), "member count"});
   cases.push_back({"grid rows 2^31", Patch32(good, {7, 4, 0, 0, 0, 2, 2, 0, 0, 0}, 0, 0x80000000u),
                    "array length 2147483648 exceeds the"});
-  cases.push_back({"grid of 2^31 cells", Patch32(Patch32(good, {7, 4, 0, 0, 0, 2, 2, 0, 0, 0}, 0, 0x10000u),
-                                                 {7, 4, 0, 0, 0, 2, 2, 0, 0, 0}, 4, 0x10000u),
-                   "array of more than 2147483647 elements"});
-  cases.push_back({"class name longer than the file",
-                   NrbfBuilder().Header().Record(RecordType::ClassWithMembersAndTypes).I32(1).U8(50).U8('a').U8('b').U8('c').bytes,
-                   "offset 22: a class name of 50 bytes exceeds the 3 bytes left"});
-  cases.push_back({"library name too long", NrbfBuilder().Header().Record(RecordType::BinaryLibrary).I32(2).U8(0xFF).U8(0x7F).bytes,
+  cases.push_back(
+      {"grid of 2^31 cells",
+       Patch32(Patch32(good, {7, 4, 0, 0, 0, 2, 2, 0, 0, 0}, 0, 0x10000u), {7, 4, 0, 0, 0, 2, 2, 0, 0, 0}, 4, 0x10000u),
+       "array of more than 2147483647 elements"});
+  cases.push_back(
+      {"class name longer than the file",
+       NrbfBuilder().Header().Record(RecordType::ClassWithMembersAndTypes).I32(1).U8(50).U8('a').U8('b').U8('c').bytes,
+       "offset 22: a class name of 50 bytes exceeds the 3 bytes left"});
+  cases.push_back({"library name too long",
+                   NrbfBuilder().Header().Record(RecordType::BinaryLibrary).I32(2).U8(0xFF).U8(0x7F).bytes,
                    "offset 22: a library name of 16383 bytes exceeds the 0 bytes left"});
-  cases.push_back({"six-byte length", NrbfBuilder().Header().Record(RecordType::BinaryLibrary).I32(2).U8(0x80).U8(0x80).U8(0x80).U8(0x80).U8(0x80).U8(1).bytes,
+  cases.push_back({"six-byte length",
+                   NrbfBuilder()
+                       .Header()
+                       .Record(RecordType::BinaryLibrary)
+                       .I32(2)
+                       .U8(0x80)
+                       .U8(0x80)
+                       .U8(0x80)
+                       .U8(0x80)
+                       .U8(0x80)
+                       .U8(1)
+                       .bytes,
                    "offset 22: the length of a library name runs over 5 bytes"});
   cases.push_back({"Boolean byte 2", NrbfBuilder().Header().Library(2).BoolArray(1, {true}).bytes, ""});
   cases.back().bytes.back() = 2;
   cases.back().message = "Boolean byte 2 is neither 0 nor 1";
+  cases.push_back(
+      {"not a character",
+       NrbfBuilder().Header().Library(2).Record(RecordType::ArraySinglePrimitive).I32(3).I32(1).U8(3).U8(0xF9).bytes,
+       "offset 45: Char byte 249 does not start a character"});
   cases.push_back({"id used twice", NrbfBuilder().Header().Library(2).IntArray(3, {}).IntArray(3, {}).End().bytes,
                    "object id 3 is used twice"});
-  cases.push_back({"dangling reference",
-                   NrbfBuilder().Header().Library(2).ClassWithTypes(1, "SerializationData", {levels}).Ref(9).End().bytes,
-                   "offset 75: reference to object 9, which the file does not contain"});
+  cases.push_back(
+      {"dangling reference",
+       NrbfBuilder().Header().Library(2).ClassWithTypes(1, "SerializationData", {levels}).Ref(9).End().bytes,
+       "offset 75: reference to object 9, which the file does not contain"});
   cases.push_back({"another class at the root",
                    NrbfBuilder().Header().Library(2).ClassWithTypes(1, "Settings", {gold}).I32(1).End().bytes,
                    "the root object is a \"Settings\", not a SerializationData"});
   cases.push_back({"no root", NrbfBuilder().Header(4).Library(2).End().bytes, "the root object 4 is not in the file"});
   cases.push_back({"gold as Int64",
-                   NrbfBuilder().Header().Library(2).ClassWithTypes(1, "SerializationData", {{"gold", BinaryType::Primitive, PrimitiveType::Int64}}).I32(1).I32(0).End().bytes,
-                   "member gold holds a Int64, not an Int32"});
-  cases.push_back({"gold twice",
-                   NrbfBuilder().Header().Library(2).ClassWithTypes(1, "SerializationData", {gold, gold}).I32(1).I32(2).End().bytes,
-                   "member gold appears twice"});
+                   NrbfBuilder()
+                       .Header()
+                       .Library(2)
+                       .ClassWithTypes(1, "SerializationData", {{"gold", BinaryType::Primitive, PrimitiveType::Int64}})
+                       .I32(1)
+                       .I32(0)
+                       .End()
+                       .bytes,
+                   "member gold holds an Int64, not an Int32"});
+  cases.push_back(
+      {"gold twice",
+       NrbfBuilder().Header().Library(2).ClassWithTypes(1, "SerializationData", {gold, gold}).I32(1).I32(2).End().bytes,
+       "member gold appears twice"});
   cases.push_back({"levels of Booleans",
-                   NrbfBuilder().Header().Library(2).ClassWithTypes(1, "SerializationData", {levels}).Ref(3).BoolArray(3, {true}).End().bytes,
-                   "member levels refers to object 3, which is not a Int32 array"});
-  cases.push_back({"no end", NrbfBuilder().Header().Library(2).ClassWithTypes(1, "SerializationData", {gold}).I32(1).bytes,
+                   NrbfBuilder()
+                       .Header()
+                       .Library(2)
+                       .ClassWithTypes(1, "SerializationData", {levels})
+                       .Ref(3)
+                       .BoolArray(3, {true})
+                       .End()
+                       .bytes,
+                   "member levels refers to object 3, which is not an Int32 array"});
+  cases.push_back({"no end",
+                   NrbfBuilder().Header().Library(2).ClassWithTypes(1, "SerializationData", {gold}).I32(1).bytes,
                    "the file ends inside a record"});
-  cases.push_back({"remoting call", NrbfBuilder().Header().U8(21).bytes, "offset 17: record kind 21 cannot stand outside an object"});
-  cases.push_back({"reference at the top", NrbfBuilder().Header().Ref(1).bytes, "record kind 9 cannot stand outside an object"});
+  cases.push_back({"remoting call", NrbfBuilder().Header().U8(21).bytes,
+                   "offset 17: record kind 21 cannot stand outside an object"});
+  cases.push_back(
+      {"reference at the top", NrbfBuilder().Header().Ref(1).bytes, "record kind 9 cannot stand outside an object"});
   cases.push_back({"null run past the members",
-                   NrbfBuilder().Header().Library(2).ClassWithTypes(1, "SerializationData", {levels}).Record(RecordType::ObjectNullMultiple256).U8(3).End().bytes,
+                   NrbfBuilder()
+                       .Header()
+                       .Library(2)
+                       .ClassWithTypes(1, "SerializationData", {levels})
+                       .Record(RecordType::ObjectNullMultiple256)
+                       .U8(3)
+                       .End()
+                       .bytes,
                    "a run of nulls goes past the last member"});
   {
     // Objects inside objects, deeper than any real save.
     NrbfBuilder b;
     b.Header().Library(2);
-    for (int i = 0; i < 40; ++i)
-      b.ClassWithTypes(100 + i, "Box", {{"inner", BinaryType::Object}});
+    for (int i = 0; i < 40; ++i) b.ClassWithTypes(100 + i, "Box", {{"inner", BinaryType::Object}});
     cases.push_back({"deep nesting", b.bytes, "objects nest deeper than 32 levels"});
   }
   return cases;
@@ -295,8 +341,10 @@ TEST(NrbfReaderTest, RandomAndMangledBytesNeverCrashIt) {
       for (int k = 1 + static_cast<int>(rng() % 4); k > 0; --k) f[rng() % f.size()] = static_cast<uint8_t>(rng());
     }
     NrbfReader::Result r = NrbfReader::Read(f);
-    if (r.ok) ++accepted;
-    else EXPECT_LE(r.errorOffset, f.size());
+    if (r.ok)
+      ++accepted;
+    else
+      EXPECT_LE(r.errorOffset, f.size());
   }
   // A value byte changed in a real file still reads; the structure holds.
   EXPECT_GT(accepted, 0);

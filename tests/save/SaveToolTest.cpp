@@ -31,9 +31,7 @@ class SaveToolTest : public ::testing::Test {
 
   std::string Main() const { return dir / "serialDat.gd"; }
 
-  void WriteJson(const std::string& name, const std::string& text) {
-    std::ofstream(dir / name) << text;
-  }
+  void WriteJson(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
 
   TempDir dir;
 };
@@ -55,7 +53,8 @@ TEST_F(SaveToolTest, ShowPrintsTheRecordAsJsonAndNothingElse) {
   for (const auto& row : j["helicopterParts"]) EXPECT_EQ(row.size(), 6u);
   EXPECT_EQ(j["helicopterParts"][3][2], EveryFieldChanged().helicopterParts[3][2]);
   // One grid row per line, so support can read it at a glance.
-  EXPECT_NE(o.out.find("\n    [" + std::to_string(EveryFieldChanged().helicopterParts[0][0]) + ", "), std::string::npos);
+  EXPECT_NE(o.out.find("\n    [" + std::to_string(EveryFieldChanged().helicopterParts[0][0]) + ", "),
+            std::string::npos);
 }
 
 TEST_F(SaveToolTest, ShowWithoutASaveOrWithABrokenOneSaysSoAndChangesNothing) {
@@ -115,9 +114,11 @@ TEST_F(SaveToolTest, ImportRefusesABadRecordWithOneLineAndWritesNothing) {
       {"stars", [](Json& j) { j["levels"][5] = 4; }, "levels[5]: 4 is outside 0..3"},
       {"99 levels", [](Json& j) { j["levels"].erase(0); }, "levels: expected 100 entries, found 99"},
       {"11 rows", [](Json& j) { j["helicopterParts"].erase(0); }, "helicopterParts: expected 12 entries, found 11"},
-      {"short row", [](Json& j) { j["helicopterParts"][2].erase(0); }, "helicopterParts[2]: expected 6 entries, found 5"},
+      {"short row", [](Json& j) { j["helicopterParts"][2].erase(0); },
+       "helicopterParts[2]: expected 6 entries, found 5"},
       {"colour", [](Json& j) { j["helicopterParts"][11][5] = 18; }, "helicopterParts[11][5]: 18 is outside 0..17"},
-      {"number for a flag", [](Json& j) { j["helicoptersUnlocked"][0] = 1; }, "helicoptersUnlocked[0]: expected true or false, found 1"},
+      {"number for a flag", [](Json& j) { j["helicoptersUnlocked"][0] = 1; },
+       "helicoptersUnlocked[0]: expected true or false, found 1"},
       {"flag for a list", [](Json& j) { j["showTips"] = true; }, "showTips: expected a list of 18, found true"},
       {"volume", [](Json& j) { j["musicVolume"] = "loud"; }, "musicVolume: expected a number, found \"loud\""},
       {"volume past float", [](Json& j) { j["soundsVolume"] = 1e300; }, "soundsVolume: expected a number"},
@@ -146,9 +147,14 @@ TEST_F(SaveToolTest, ImportRefusesABadRecordWithOneLineAndWritesNothing) {
 }
 
 TEST_F(SaveToolTest, MistakenCommandLinesAreProblemsToo) {
-  for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
-           {}, {"shwo"}, {"import"}, {"import", "a.json", "b.json"}, {"show", "--verbose"},
-           {"show", "--data-dir"}, {"import", dir / "missing.json", "--data-dir", dir.path()}}) {
+  for (std::vector<std::string> args :
+       std::vector<std::vector<std::string>>{{},
+                                             {"shwo"},
+                                             {"import"},
+                                             {"import", "a.json", "b.json"},
+                                             {"show", "--verbose"},
+                                             {"show", "--data-dir"},
+                                             {"import", dir / "missing.json", "--data-dir", dir.path()}}) {
     Outcome o = Run(args);
     EXPECT_EQ(o.code, 2) << testing::PrintToString(args);
     EXPECT_TRUE(o.out.empty());

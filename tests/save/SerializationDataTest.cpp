@@ -33,9 +33,18 @@ TEST(SerializationDataTest, AFreshRecordIsAFirstStart) {
 
 TEST(SerializationDataTest, DefaultColoursFillExactlyEachHelicoptersParts) {
   const SerializationData::PartGrid want = {{
-      {15, 5, 3, 0, 0, 0}, {1, 15, 3, 0, 0, 0}, {7, 8, 3, 0, 0, 0}, {13, 11, 10, 3, 0, 0},
-      {8, 8, 2, 3, 0, 0}, {14, 14, 17, 3, 0, 0}, {12, 12, 17, 12, 3, 0}, {2, 3, 8, 11, 3, 0},
-      {12, 5, 14, 17, 3, 0}, {10, 13, 17, 3, 14, 14}, {13, 8, 13, 6, 3, 6}, {8, 7, 13, 17, 3, 3},
+      {15, 5, 3, 0, 0, 0},
+      {1, 15, 3, 0, 0, 0},
+      {7, 8, 3, 0, 0, 0},
+      {13, 11, 10, 3, 0, 0},
+      {8, 8, 2, 3, 0, 0},
+      {14, 14, 17, 3, 0, 0},
+      {12, 12, 17, 12, 3, 0},
+      {2, 3, 8, 11, 3, 0},
+      {12, 5, 14, 17, 3, 0},
+      {10, 13, 17, 3, 14, 14},
+      {13, 8, 13, 6, 3, 6},
+      {8, 7, 13, 17, 3, 3},
   }};
   SerializationData r;
   EXPECT_EQ(r.helicopterParts, want);

@@ -5,9 +5,9 @@
 
 #include "SampleRecord.hpp"
 #include "TempDir.hpp"
+#include "platform/device/Storage.hpp"
 #include "startup/save/NrbfReader.hpp"
 #include "startup/save/NrbfWriter.hpp"
-#include "platform/device/Storage.hpp"
 #include "startup/save/Serializer.hpp"
 
 namespace hh {
@@ -168,8 +168,8 @@ TEST_F(SerializerTest, ASaveKilledBetweenAnyTwoStepsLeavesAReadableSave) {
 
       Relaunch();
       int32_t gold = SerializationData::currentData->gold;
-      EXPECT_TRUE(gold == history || gold == 100) << "history " << history << ", stopped after step " << gStopAfter
-                                                  << ": gold " << gold;
+      EXPECT_TRUE(gold == history || gold == 100)
+          << "history " << history << ", stopped after step " << gStopAfter << ": gold " << gold;
       EXPECT_EQ(Serializer::TakeNotice(), SaveNotice::none);
       // And the save after that one finishes normally.
       SaveWithGold(200);

@@ -21,11 +21,6 @@ using nrbf::BinaryType;
 using nrbf::PrimitiveType;
 using nrbf::RecordType;
 
-constexpr size_t kHeaderSize = 17;
-constexpr int kMaxStringLengthBytes = 5;
-constexpr uint8_t kSevenBitMask = 0x7F;
-constexpr uint8_t kMoreBytesFlag = 0x80;
-constexpr int kSevenBits = 7;
 constexpr uint64_t kMaxLength = std::numeric_limits<int32_t>::max();
 constexpr int kGridRank = 2;
 
@@ -72,25 +67,48 @@ enum class Context : uint8_t { TopLevel, Member, Element };
 
 const char* PrimitiveName(PrimitiveType t) {
   switch (t) {
-    case PrimitiveType::Boolean: return "Boolean";
-    case PrimitiveType::Byte: return "Byte";
-    case PrimitiveType::Char: return "Char";
-    case PrimitiveType::Decimal: return "Decimal";
-    case PrimitiveType::Double: return "Double";
-    case PrimitiveType::Int16: return "Int16";
-    case PrimitiveType::Int32: return "Int32";
-    case PrimitiveType::Int64: return "Int64";
-    case PrimitiveType::SByte: return "SByte";
-    case PrimitiveType::Single: return "Single";
-    case PrimitiveType::TimeSpan: return "TimeSpan";
-    case PrimitiveType::DateTime: return "DateTime";
-    case PrimitiveType::UInt16: return "UInt16";
-    case PrimitiveType::UInt32: return "UInt32";
-    case PrimitiveType::UInt64: return "UInt64";
-    case PrimitiveType::Null: return "Null";
-    case PrimitiveType::String: return "String";
+    case PrimitiveType::Boolean:
+      return "Boolean";
+    case PrimitiveType::Byte:
+      return "Byte";
+    case PrimitiveType::Char:
+      return "Char";
+    case PrimitiveType::Decimal:
+      return "Decimal";
+    case PrimitiveType::Double:
+      return "Double";
+    case PrimitiveType::Int16:
+      return "Int16";
+    case PrimitiveType::Int32:
+      return "Int32";
+    case PrimitiveType::Int64:
+      return "Int64";
+    case PrimitiveType::SByte:
+      return "SByte";
+    case PrimitiveType::Single:
+      return "Single";
+    case PrimitiveType::TimeSpan:
+      return "TimeSpan";
+    case PrimitiveType::DateTime:
+      return "DateTime";
+    case PrimitiveType::UInt16:
+      return "UInt16";
+    case PrimitiveType::UInt32:
+      return "UInt32";
+    case PrimitiveType::UInt64:
+      return "UInt64";
+    case PrimitiveType::Null:
+      return "Null";
+    case PrimitiveType::String:
+      return "String";
   }
   return "?";
+}
+
+// "an Int32", "a Single".
+std::string Named(PrimitiveType t) {
+  std::string name = PrimitiveName(t);
+  return (name[0] == 'I' ? "an " : "a ") + name;
 }
 
 // Bytes a value takes; Char, Decimal and String vary and take at least one.
@@ -98,22 +116,37 @@ size_t FixedSize(PrimitiveType t) {
   switch (t) {
     case PrimitiveType::Boolean:
     case PrimitiveType::Byte:
-    case PrimitiveType::SByte: return 1;
+    case PrimitiveType::SByte:
+      return 1;
     case PrimitiveType::Int16:
-    case PrimitiveType::UInt16: return 2;
+    case PrimitiveType::UInt16:
+      return 2;
     case PrimitiveType::Int32:
     case PrimitiveType::UInt32:
-    case PrimitiveType::Single: return 4;
+    case PrimitiveType::Single:
+      return 4;
     case PrimitiveType::Double:
     case PrimitiveType::Int64:
     case PrimitiveType::UInt64:
     case PrimitiveType::TimeSpan:
-    case PrimitiveType::DateTime: return 8;
-    default: return 0;
+    case PrimitiveType::DateTime:
+      return 8;
+    default:
+      return 0;
   }
 }
 
 size_t MinimumSize(PrimitiveType t) { return std::max<size_t>(FixedSize(t), 1); }
+
+// How many bytes follow a UTF-8 lead byte, or -1 for a byte no character starts with.
+int Utf8Continuations(uint8_t lead) {
+  if (lead < 0x80) return 0;
+  if (lead < 0xC0) return -1;  // a continuation byte
+  if (lead < 0xE0) return 1;
+  if (lead < 0xF0) return 2;
+  if (lead < 0xF8) return 3;
+  return -1;
+}
 
 bool IsClassName(std::string_view name) {
   // Earlier releases may have put the class in a namespace or inside another class.
@@ -183,8 +216,9 @@ class Parser {
   bool Length(uint32_t& v, const char* what) {
     size_t at = pos_;
     if (!U32(v, what)) return false;
-    if (v > kMaxLength) return Fail(at, std::string(what) + " " + std::to_string(v) + " exceeds the " +
-                                            std::to_string(Left()) + " bytes left");
+    if (v > kMaxLength)
+      return Fail(
+          at, std::string(what) + " " + std::to_string(v) + " exceeds the " + std::to_string(Left()) + " bytes left");
     return true;
   }
 
@@ -198,11 +232,12 @@ class Parser {
     size_t at = pos_;
     uint32_t length = 0;
     for (int i = 0;; ++i) {
-      if (i == kMaxStringLengthBytes) return Fail(at, std::string("the length of ") + what + " runs over 5 bytes");
+      if (i == nrbf::kMaxStringLengthBytes)
+        return Fail(at, std::string("the length of ") + what + " runs over 5 bytes");
       uint8_t b = 0;
       if (!U8(b, what)) return false;
-      length |= static_cast<uint32_t>(b & kSevenBitMask) << (kSevenBits * i);
-      if (!(b & kMoreBytesFlag)) break;
+      length |= static_cast<uint32_t>(b & nrbf::kSevenBitMask) << (nrbf::kSevenBits * i);
+      if (!(b & nrbf::kMoreBytesFlag)) break;
     }
     if (length > Left())
       return Fail(at, std::string(what) + " of " + std::to_string(length) + " bytes exceeds the " +
@@ -217,8 +252,9 @@ class Parser {
     uint8_t b = 0;
     if (!U8(b, what)) return false;
     t = static_cast<PrimitiveType>(b);
-    bool known = b >= static_cast<uint8_t>(PrimitiveType::Boolean) && b <= static_cast<uint8_t>(PrimitiveType::String) &&
-                 b != 4;
+    constexpr uint8_t kUnusedNumber = 4;
+    bool known = b >= static_cast<uint8_t>(PrimitiveType::Boolean) &&
+                 b <= static_cast<uint8_t>(PrimitiveType::String) && b != kUnusedNumber;
     // Null and String are never values of a primitive member or array.
     if (!known || t == PrimitiveType::Null || t == PrimitiveType::String)
       return Fail(at, "unknown primitive type " + std::to_string(b));
@@ -239,19 +275,21 @@ class Parser {
         return true;
       }
       case PrimitiveType::Int32:
-      case PrimitiveType::Single: return U32(v.bits, PrimitiveName(t));
+      case PrimitiveType::Single:
+        return U32(v.bits, PrimitiveName(t));
       case PrimitiveType::Char: {
         uint8_t lead = 0;
         if (!U8(lead, "a Char")) return false;
-        size_t more = lead < 0x80 ? 0 : lead >= 0xF0 && lead < 0xF8 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 4;
-        if (more > 3) return Fail(at, "Char byte " + std::to_string(lead) + " does not start a character");
-        return Skip(more, "a Char");
+        int more = Utf8Continuations(lead);
+        if (more < 0) return Fail(at, "Char byte " + std::to_string(lead) + " does not start a character");
+        return Skip(static_cast<size_t>(more), "a Char");
       }
       case PrimitiveType::Decimal: {
         std::string_view text;
         return String(text, "a Decimal");
       }
-      default: return Skip(FixedSize(t), PrimitiveName(t));
+      default:
+        return Skip(FixedSize(t), PrimitiveName(t));
     }
   }
 
@@ -268,7 +306,7 @@ class Parser {
     U8(type, "the stream header");
     if (type != static_cast<uint8_t>(RecordType::SerializedStreamHeader))
       return Fail(0, "not a serialized object stream (first byte " + std::to_string(type) + ")");
-    if (!Need(kHeaderSize - 1, "the stream header")) return false;
+    if (!Need(nrbf::kHeaderSize - 1, "the stream header")) return false;
     int32_t headerId = 0, major = 0, minor = 0;
     I32(rootId_, "the stream header");
     I32(headerId, "the stream header");
@@ -331,7 +369,8 @@ class Parser {
           if (context != Context::TopLevel) return Fail(at, "the message ends inside an object");
           *ended = true;
           return true;
-        default: break;
+        default:
+          break;
       }
       if (context == Context::TopLevel)
         return Fail(at, "record kind " + std::to_string(byte) + " cannot stand outside an object");
@@ -345,7 +384,8 @@ class Parser {
           if (!I32(value.id, "a reference")) return false;
           references_.push_back({value.id, at});
           return true;
-        case RecordType::ObjectNull: return true;
+        case RecordType::ObjectNull:
+          return true;
         case RecordType::ObjectNullMultiple256: {
           uint8_t count = 0;
           if (!U8(count, "a run of nulls")) return false;
@@ -356,7 +396,8 @@ class Parser {
           if (!Length(count, "run of nulls")) return false;
           return NullRun(count, at, value);
         }
-        default: return Fail(at, "record kind " + std::to_string(byte) + " is not part of a saved object");
+        default:
+          return Fail(at, "record kind " + std::to_string(byte) + " is not part of a saved object");
       }
     }
   }
@@ -408,8 +449,8 @@ class Parser {
     if (!Length(count, "member count")) return false;
     // Every member name takes at least its length byte.
     if (count > Left())
-      return Fail(countAt, "member count " + std::to_string(count) + " exceeds the " + std::to_string(Left()) +
-                               " bytes left");
+      return Fail(countAt,
+                  "member count " + std::to_string(count) + " exceeds the " + std::to_string(Left()) + " bytes left");
     meta.members.resize(count);
     for (MemberMeta& m : meta.members)
       if (!String(m.name, "a member name")) return false;
@@ -421,7 +462,8 @@ class Parser {
     for (MemberMeta& m : meta.members) {
       size_t at = pos_;
       uint8_t b = bytes_[pos_++];
-      if (b > static_cast<uint8_t>(BinaryType::PrimitiveArray)) return Fail(at, "unknown member type " + std::to_string(b));
+      if (b > static_cast<uint8_t>(BinaryType::PrimitiveArray))
+        return Fail(at, "unknown member type " + std::to_string(b));
       m.type = static_cast<BinaryType>(b);
       m.typed = true;
     }
@@ -435,10 +477,14 @@ class Parser {
     int32_t libraryId = 0;
     switch (type) {
       case BinaryType::Primitive:
-      case BinaryType::PrimitiveArray: return PrimitiveTypeByte(primitive, "a member type");
-      case BinaryType::SystemClass: return String(name, "a system class name");
-      case BinaryType::Class: return String(name, "a class name") && I32(libraryId, "a class type");
-      default: return true;
+      case BinaryType::PrimitiveArray:
+        return PrimitiveTypeByte(primitive, "a member type");
+      case BinaryType::SystemClass:
+        return String(name, "a system class name");
+      case BinaryType::Class:
+        return String(name, "a class name") && I32(libraryId, "a class type");
+      default:
+        return true;
     }
   }
 
@@ -472,20 +518,25 @@ class Parser {
     found = {true, at, v};
     PrimitiveType want = PrimitiveType::Null;
     switch (SaveRecordLayout::kMembers[index].kind) {
-      case SaveMemberKind::Int32: want = PrimitiveType::Int32; break;
-      case SaveMemberKind::Single: want = PrimitiveType::Single; break;
-      case SaveMemberKind::Boolean: want = PrimitiveType::Boolean; break;
+      case SaveMemberKind::Int32:
+        want = PrimitiveType::Int32;
+        break;
+      case SaveMemberKind::Single:
+        want = PrimitiveType::Single;
+        break;
+      case SaveMemberKind::Boolean:
+        want = PrimitiveType::Boolean;
+        break;
       default:
         if (v.kind == Value::Kind::Primitive)
-          return Fail(at, "member " + std::string(name) + " holds a " + PrimitiveName(v.primitive) + ", not an array");
+          return Fail(at, "member " + std::string(name) + " holds " + Named(v.primitive) + ", not an array");
         return true;
     }
     if (v.kind == Value::Kind::Primitive && v.primitive == want) return true;
-    std::string holds = v.kind == Value::Kind::Primitive ? std::string("a ") + PrimitiveName(v.primitive)
+    std::string holds = v.kind == Value::Kind::Primitive   ? Named(v.primitive)
                         : v.kind == Value::Kind::Reference ? std::string("an object")
                                                            : std::string("null");
-    return Fail(at, "member " + std::string(name) + " holds " + holds + ", not " + (want == PrimitiveType::Int32 ? "an " : "a ") +
-                        PrimitiveName(want));
+    return Fail(at, "member " + std::string(name) + " holds " + holds + ", not " + Named(want));
   }
 
   // ---- arrays ----
@@ -567,7 +618,8 @@ class Parser {
     if (rank == 0) return Fail(rankAt, "array rank 0");
     uint64_t boundBytes = uint64_t{rank} * (offsets ? 8 : 4);
     if (boundBytes > Left())
-      return Fail(rankAt, "array rank " + std::to_string(rank) + " exceeds the " + std::to_string(Left()) + " bytes left");
+      return Fail(rankAt,
+                  "array rank " + std::to_string(rank) + " exceeds the " + std::to_string(Left()) + " bytes left");
 
     uint64_t count = 1;
     uint32_t lengths[kGridRank] = {0, 0};
@@ -613,9 +665,14 @@ class Parser {
   // ---- after the last record ----
 
   bool Resolve(SerializationData& record) {
-    if (!rootSeen_) return Fail(pos_, "the root object " + std::to_string(rootId_) + " is not in the file");
+    if (!rootSeen_) {
+      bool other = objects_.count(rootId_) != 0;
+      return Fail(pos_,
+                  "the root object " + std::to_string(rootId_) + (other ? " is not a class" : " is not in the file"));
+    }
     for (const auto& [id, at] : references_)
-      if (!objects_.count(id)) return Fail(at, "reference to object " + std::to_string(id) + ", which the file does not contain");
+      if (!objects_.count(id))
+        return Fail(at, "reference to object " + std::to_string(id) + ", which the file does not contain");
     for (int i = 0; i < SaveRecordLayout::kMemberCount; ++i) {
       const FoundMember& found = members_[i];
       if (found.present && !Assign(SaveRecordLayout::kMembers[i], found, record)) return false;
@@ -626,9 +683,10 @@ class Parser {
   const StoredArray* FindArray(const SaveMember& m, const FoundMember& found, PrimitiveType element, int rank) {
     auto it = arrays_.find(found.value.id);
     if (it != arrays_.end() && it->second.element == element && it->second.rank == rank) return &it->second;
-    Fail(found.offset, "member " + std::string(m.name) + " refers to object " + std::to_string(found.value.id) +
-                           ", which is not a " + (rank == kGridRank ? "two-dimensional " : "") + PrimitiveName(element) +
-                           " array");
+    Fail(found.offset,
+         "member " + std::string(m.name) + " refers to object " + std::to_string(found.value.id) + ", which is not " +
+             (rank == kGridRank ? "a two-dimensional " + std::string(PrimitiveName(element)) : Named(element)) +
+             " array");
     return nullptr;
   }
 
@@ -644,17 +702,27 @@ class Parser {
   bool Assign(const SaveMember& m, const FoundMember& found, SerializationData& r) {
     const Value& v = found.value;
     switch (m.kind) {
-      case SaveMemberKind::Int32: r.*m.int32Field = static_cast<int32_t>(v.bits); return true;
-      case SaveMemberKind::Single: r.*m.singleField = std::bit_cast<float>(v.bits); return true;
-      case SaveMemberKind::Boolean: r.*m.boolField = v.bits != 0; return true;
-      default: break;
+      case SaveMemberKind::Int32:
+        r.*m.int32Field = static_cast<int32_t>(v.bits);
+        return true;
+      case SaveMemberKind::Single:
+        r.*m.singleField = std::bit_cast<float>(v.bits);
+        return true;
+      case SaveMemberKind::Boolean:
+        r.*m.boolField = v.bits != 0;
+        return true;
+      default:
+        break;
     }
     // A null array keeps the defaults: the game never expects a missing one.
     if (v.kind == Value::Kind::Null) return true;
     switch (m.kind) {
-      case SaveMemberKind::HelicopterFlags: return AssignList(m, found, PrimitiveType::Boolean, r.helicoptersUnlocked);
-      case SaveMemberKind::TipFlags: return AssignList(m, found, PrimitiveType::Boolean, r.showTips);
-      case SaveMemberKind::LevelStars: return AssignList(m, found, PrimitiveType::Int32, r.levels);
+      case SaveMemberKind::HelicopterFlags:
+        return AssignList(m, found, PrimitiveType::Boolean, r.helicoptersUnlocked);
+      case SaveMemberKind::TipFlags:
+        return AssignList(m, found, PrimitiveType::Boolean, r.showTips);
+      case SaveMemberKind::LevelStars:
+        return AssignList(m, found, PrimitiveType::Int32, r.levels);
       case SaveMemberKind::PartGrid: {
         const StoredArray* a = FindArray(m, found, PrimitiveType::Int32, kGridRank);
         if (!a) return false;
@@ -664,7 +732,8 @@ class Parser {
           for (uint32_t p = 0; p < columns; ++p) r.helicopterParts[h][p] = pool_[a->first + h * a->lengths[1] + p];
         return true;
       }
-      default: return true;
+      default:
+        return true;
     }
   }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 namespace hh {
@@ -72,6 +73,14 @@ enum class BinaryArrayType : uint8_t {
 constexpr int32_t kHeaderId = -1;
 constexpr int32_t kMajorVersion = 1;
 constexpr int32_t kMinorVersion = 0;
+constexpr size_t kHeaderSize = 17;  // record kind and four int32
+
+// String lengths are stored seven bits a byte, low bits first; the top bit
+// says another byte follows. An int32 length takes at most five.
+constexpr uint8_t kSevenBitMask = 0x7F;
+constexpr uint8_t kMoreBytesFlag = 0x80;
+constexpr int kSevenBits = 7;
+constexpr int kMaxStringLengthBytes = 5;
 
 }  // namespace nrbf
 }  // namespace hh

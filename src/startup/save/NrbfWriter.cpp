@@ -21,10 +21,6 @@ constexpr int32_t kRootId = 1;
 constexpr int32_t kLibraryId = 2;
 constexpr int32_t kFirstArrayId = 3;
 
-constexpr uint8_t kSevenBitMask = 0x7F;
-constexpr uint8_t kMoreBytesFlag = 0x80;
-constexpr int kSevenBits = 7;
-
 class Sink {
  public:
   explicit Sink(std::vector<uint8_t>& out) : out_(out) {}
@@ -41,9 +37,9 @@ class Sink {
   // Length-prefixed string: the byte length in 7-bit groups, then UTF-8.
   void String(std::string_view s) {
     uint32_t n = static_cast<uint32_t>(s.size());
-    while (n > kSevenBitMask) {
-      U8(static_cast<uint8_t>((n & kSevenBitMask) | kMoreBytesFlag));
-      n >>= kSevenBits;
+    while (n > nrbf::kSevenBitMask) {
+      U8(static_cast<uint8_t>((n & nrbf::kSevenBitMask) | nrbf::kMoreBytesFlag));
+      n >>= nrbf::kSevenBits;
     }
     U8(static_cast<uint8_t>(n));
     out_.insert(out_.end(), s.begin(), s.end());
@@ -58,22 +54,36 @@ void WriteMemberTypes(Sink& s) {
     switch (m.kind) {
       case SaveMemberKind::Int32:
       case SaveMemberKind::Single:
-      case SaveMemberKind::Boolean: s.Type(BinaryType::Primitive); break;
+      case SaveMemberKind::Boolean:
+        s.Type(BinaryType::Primitive);
+        break;
       case SaveMemberKind::HelicopterFlags:
       case SaveMemberKind::LevelStars:
-      case SaveMemberKind::TipFlags: s.Type(BinaryType::PrimitiveArray); break;
-      case SaveMemberKind::PartGrid: s.Type(BinaryType::SystemClass); break;
+      case SaveMemberKind::TipFlags:
+        s.Type(BinaryType::PrimitiveArray);
+        break;
+      case SaveMemberKind::PartGrid:
+        s.Type(BinaryType::SystemClass);
+        break;
     }
   }
   for (const SaveMember& m : SaveRecordLayout::kMembers) {
     switch (m.kind) {
       case SaveMemberKind::Int32:
-      case SaveMemberKind::LevelStars: s.Primitive(PrimitiveType::Int32); break;
-      case SaveMemberKind::Single: s.Primitive(PrimitiveType::Single); break;
+      case SaveMemberKind::LevelStars:
+        s.Primitive(PrimitiveType::Int32);
+        break;
+      case SaveMemberKind::Single:
+        s.Primitive(PrimitiveType::Single);
+        break;
       case SaveMemberKind::Boolean:
       case SaveMemberKind::HelicopterFlags:
-      case SaveMemberKind::TipFlags: s.Primitive(PrimitiveType::Boolean); break;
-      case SaveMemberKind::PartGrid: s.String(SaveRecordLayout::kPartGridTypeName); break;
+      case SaveMemberKind::TipFlags:
+        s.Primitive(PrimitiveType::Boolean);
+        break;
+      case SaveMemberKind::PartGrid:
+        s.String(SaveRecordLayout::kPartGridTypeName);
+        break;
     }
   }
 }
@@ -82,9 +92,15 @@ void WriteMemberValues(Sink& s, const SerializationData& r) {
   int32_t nextArrayId = kFirstArrayId;
   for (const SaveMember& m : SaveRecordLayout::kMembers) {
     switch (m.kind) {
-      case SaveMemberKind::Int32: s.I32(r.*m.int32Field); break;
-      case SaveMemberKind::Single: s.F32(r.*m.singleField); break;
-      case SaveMemberKind::Boolean: s.Bool(r.*m.boolField); break;
+      case SaveMemberKind::Int32:
+        s.I32(r.*m.int32Field);
+        break;
+      case SaveMemberKind::Single:
+        s.F32(r.*m.singleField);
+        break;
+      case SaveMemberKind::Boolean:
+        s.Bool(r.*m.boolField);
+        break;
       default:
         s.Record(RecordType::MemberReference);
         s.I32(nextArrayId++);
@@ -106,8 +122,12 @@ void WriteArrays(Sink& s, const SerializationData& r) {
   int32_t id = kFirstArrayId;
   for (const SaveMember& m : SaveRecordLayout::kMembers) {
     switch (m.kind) {
-      case SaveMemberKind::HelicopterFlags: WriteBoolArray(s, id++, r.helicoptersUnlocked); break;
-      case SaveMemberKind::TipFlags: WriteBoolArray(s, id++, r.showTips); break;
+      case SaveMemberKind::HelicopterFlags:
+        WriteBoolArray(s, id++, r.helicoptersUnlocked);
+        break;
+      case SaveMemberKind::TipFlags:
+        WriteBoolArray(s, id++, r.showTips);
+        break;
       case SaveMemberKind::LevelStars:
         s.Record(RecordType::ArraySinglePrimitive);
         s.I32(id++);
@@ -127,7 +147,8 @@ void WriteArrays(Sink& s, const SerializationData& r) {
         for (const auto& row : r.helicopterParts)
           for (int32_t v : row) s.I32(v);
         break;
-      default: break;
+      default:
+        break;
     }
   }
 }

@@ -53,13 +53,20 @@ std::string Grid(const SerializationData::PartGrid& grid) {
 
 std::string ValueText(const SaveMember& m, const SerializationData& r) {
   switch (m.kind) {
-    case SaveMemberKind::Int32: return std::to_string(r.*m.int32Field);
-    case SaveMemberKind::Single: return FloatText(r.*m.singleField);
-    case SaveMemberKind::Boolean: return r.*m.boolField ? "true" : "false";
-    case SaveMemberKind::HelicopterFlags: return List(r.helicoptersUnlocked);
-    case SaveMemberKind::PartGrid: return Grid(r.helicopterParts);
-    case SaveMemberKind::LevelStars: return List(r.levels);
-    case SaveMemberKind::TipFlags: return List(r.showTips);
+    case SaveMemberKind::Int32:
+      return std::to_string(r.*m.int32Field);
+    case SaveMemberKind::Single:
+      return FloatText(r.*m.singleField);
+    case SaveMemberKind::Boolean:
+      return r.*m.boolField ? "true" : "false";
+    case SaveMemberKind::HelicopterFlags:
+      return List(r.helicoptersUnlocked);
+    case SaveMemberKind::PartGrid:
+      return Grid(r.helicopterParts);
+    case SaveMemberKind::LevelStars:
+      return List(r.levels);
+    case SaveMemberKind::TipFlags:
+      return List(r.showTips);
   }
   return "null";
 }
@@ -139,12 +146,18 @@ bool ListOf(const Json& j, const std::string& where, std::array<T, N>& out, std:
 bool Member(const SaveMember& m, const Json& j, SerializationData& r, std::string& error) {
   const std::string where(m.name);
   switch (m.kind) {
-    case SaveMemberKind::Int32: return Int32(j, where, r.*m.int32Field, error);
-    case SaveMemberKind::Single: return Single(j, where, r.*m.singleField, error);
-    case SaveMemberKind::Boolean: return Bool(j, where, r.*m.boolField, error);
-    case SaveMemberKind::HelicopterFlags: return ListOf(j, where, r.helicoptersUnlocked, error);
-    case SaveMemberKind::LevelStars: return ListOf(j, where, r.levels, error);
-    case SaveMemberKind::TipFlags: return ListOf(j, where, r.showTips, error);
+    case SaveMemberKind::Int32:
+      return Int32(j, where, r.*m.int32Field, error);
+    case SaveMemberKind::Single:
+      return Single(j, where, r.*m.singleField, error);
+    case SaveMemberKind::Boolean:
+      return Bool(j, where, r.*m.boolField, error);
+    case SaveMemberKind::HelicopterFlags:
+      return ListOf(j, where, r.helicoptersUnlocked, error);
+    case SaveMemberKind::LevelStars:
+      return ListOf(j, where, r.levels, error);
+    case SaveMemberKind::TipFlags:
+      return ListOf(j, where, r.showTips, error);
     case SaveMemberKind::PartGrid:
       if (!Sized(j, where, SerializationData::kHelicopterCount, error)) return false;
       for (int h = 0; h < SerializationData::kHelicopterCount; ++h)

@@ -34,9 +34,8 @@ class Pass {
 
   void Int(Field name, int32_t& v, int32_t fallback, int32_t lo, int32_t hi) {
     if (v >= lo && v <= hi) return;
-    Note(name, std::to_string(v) +
-                              (hi == kNoLimit ? " is below " + std::to_string(lo)
-                                              : " is outside " + std::to_string(lo) + ".." + std::to_string(hi)));
+    Note(name, std::to_string(v) + (hi == kNoLimit ? " is below " + std::to_string(lo)
+                                                   : " is outside " + std::to_string(lo) + ".." + std::to_string(hi)));
     if (repair_) v = fallback;
   }
 
@@ -71,8 +70,8 @@ void Walk(SerializationData& r, Pass& p) {
   p.Int({"gameStarts"}, r.gameStarts, d.gameStarts, 0, kNoLimit);
   for (int h = 0; h < SerializationData::kHelicopterCount; ++h)
     for (int c = 0; c < SerializationData::kPartColumns; ++c)
-      p.Int({"helicopterParts", h, c}, r.helicopterParts[h][c],
-            d.helicopterParts[h][c], 0, SaveRecordRules::kLastColour);
+      p.Int({"helicopterParts", h, c}, r.helicopterParts[h][c], d.helicopterParts[h][c], 0,
+            SaveRecordRules::kLastColour);
   p.Int({"currentLevel"}, r.currentLevel, d.currentLevel, kBackToMenuLevel, SaveRecordRules::kLastLevel);
   p.Day({"lastDay1"}, r.lastDay1, d.lastDay1);
   p.Day({"lastDay2"}, r.lastDay2, d.lastDay2);

@@ -6,8 +6,8 @@
 #include <ostream>
 #include <sstream>
 
-#include "startup/save/NrbfReader.hpp"
 #include "platform/device/Storage.hpp"
+#include "startup/save/NrbfReader.hpp"
 #include "startup/save/SaveRecordJson.hpp"
 #include "startup/save/SerializationData.hpp"
 #include "startup/save/Serializer.hpp"
@@ -16,8 +16,7 @@ namespace hh {
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: save show [--data-dir DIR] | save import FILE.json [--data-dir DIR]";
+constexpr const char* kUsage = "usage: save show [--data-dir DIR] | save import FILE.json [--data-dir DIR]";
 constexpr std::string_view kDataDirOption = "--data-dir";
 
 struct Options {
