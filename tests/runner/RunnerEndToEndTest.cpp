@@ -121,8 +121,11 @@ class RunnerUsageTest : public RunnerEndToEndTest, public ::testing::WithParamIn
 
 TEST_P(RunnerUsageTest, ExitsWithTwoAndOneLine) {
   Write("plain.txt", "a file, so no folder can be made below it");
-  Outcome o = RunQuick(GetParam().args);
+  std::vector<std::string> args = GetParam().args;
+  if (args[0][0] == '-') args.insert(args.begin(), {"--report", "r.json"});
+  Outcome o = RunQuick(args);
   EXPECT_EQ(o.exitCode, 2);
+  EXPECT_FALSE(fs::exists(dir / "r.json")) << "no run, no report";
   ASSERT_EQ(o.errLines().size(), 1u) << o.err;
   EXPECT_EQ(o.errLines()[0].rfind("helihaul: ", 0), 0u) << o.err;
   EXPECT_NE(o.err.find(GetParam().says), std::string::npos) << o.err;

@@ -122,7 +122,8 @@ int Runner::Main(const std::vector<std::string>& args, const GameSetup& game) {
 std::string Runner::TimedScreenshotPath(const std::string& screenshot, double seconds) {
   constexpr std::string_view kPng = ".png";
   std::string base = screenshot.empty() ? "screenshot" : screenshot.substr(0, screenshot.size() - kPng.size());
-  char number[32];
+  constexpr size_t kNumberChars = 32;
+  char number[kNumberChars];
   std::snprintf(number, sizeof number, "%g", seconds);
   return base + "-" + number + std::string(kPng);
 }
@@ -133,6 +134,8 @@ void Runner::Run() {
     Start();
     Loop();
   } catch (const std::exception& e) {
+    // A run that never got going (a bad flag value found late) leaves no report behind.
+    if (!running_) throw;
     try {
       Finish({e.what()});
     } catch (const std::exception& second) {
@@ -172,6 +175,7 @@ void Runner::Start() {
   session_->pendingShotTimes = options_.screenshotTimes;
   std::sort(session_->pendingShotTimes.begin(), session_->pendingShotTimes.end());
   if (script_) session_->player = std::make_unique<ScriptPlayer>(*script_, rt, *session_->input, ScriptScreen());
+  running_ = true;
   rt.LoadScene(first);
   session_->lastCounter = SDL_GetPerformanceCounter();
 }

@@ -56,6 +56,7 @@ class Runner {
   GameSetup game_;
   std::optional<Script> script_;
   std::unique_ptr<Session> session_;
+  bool running_ = false;  // the first scene is being built or the frames are running
 };
 
 }  // namespace hh
