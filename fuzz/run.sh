@@ -55,6 +55,11 @@ if [ "$stale" -eq 1 ]; then
 fi
 
 options=(-artifact_prefix="$out/crashes/" -max_len=8192)
-if [ "$short" -eq 1 ]; then options+=(-max_total_time=10 -print_final_stats=1); fi
+if [ "$short" -eq 1 ]; then
+  # Each short run starts from the seeds alone, so it does the same work every time.
+  rm -rf "$out/found"
+  mkdir -p "$out/found"
+  options+=(-max_total_time=10 -print_final_stats=1)
+fi
 # New inputs go to the first directory; the committed seeds stay untouched.
 exec "$binary" "${options[@]}" "$@" "$out/found" "$root/fuzz/corpus"
