@@ -216,8 +216,7 @@ TEST_F(InteropTest, OurFileIsWhatTheSerializerWritesApartFromTheLibraryName) {
 
 TEST_F(InteropTest, MembersReorderedAddedOrMissingUnderTheSameClassName) {
   const SerializationData r = EveryFieldChanged();
-  std::vector<std::string> names;
-  for (const SaveMember& m : SaveRecordLayout::kMembers) names.emplace_back(m.name);
+  const std::vector<std::string> names = MemberNamesExcept({});
   auto join = [](const std::vector<std::string>& v) {
     std::string s;
     for (const std::string& n : v) s += (s.empty() ? "" : ",") + n;
@@ -243,18 +242,10 @@ TEST_F(InteropTest, MembersReorderedAddedOrMissingUnderTheSameClassName) {
   ASSERT_TRUE(back.ok) << back.error;
   EXPECT_EQ(back.record, r);
 
-  std::vector<std::string> missing;
-  for (const std::string& n : names)
-    if (n != "gold" && n != "levels" && n != "helicopterParts" && n != "musicVolume") missing.push_back(n);
-  back = shaped(missing);
+  const std::vector<std::string> missing = {"gold", "levels", "helicopterParts", "musicVolume"};
+  back = shaped(MemberNamesExcept(missing));
   ASSERT_TRUE(back.ok) << back.error;
-  SerializationData want = r;
-  const SerializationData fresh;
-  want.gold = fresh.gold;
-  want.levels = fresh.levels;
-  want.helicopterParts = fresh.helicopterParts;
-  want.musicVolume = fresh.musicVolume;
-  EXPECT_EQ(back.record, want);
+  EXPECT_EQ(back.record, WithDefaults(r, missing));
 }
 
 }  // namespace

@@ -82,12 +82,6 @@ NrbfBuilder& NrbfBuilder::Grid(int32_t id, int32_t rows, int32_t columns, const 
   return *this;
 }
 
-std::vector<std::string> NrbfBuilder::AllMemberNames() {
-  std::vector<std::string> names;
-  for (const SaveMember& m : SaveRecordLayout::kMembers) names.emplace_back(m.name);
-  return names;
-}
-
 std::vector<uint8_t> NrbfBuilder::RecordFile(const SerializationData& r, const std::vector<std::string>& order) {
   std::vector<Member> members;
   for (const std::string& name : order) {

@@ -43,7 +43,6 @@ class NrbfBuilder {
   // A whole file of the record with the named members in the given order;
   // a name the record does not have becomes an extra Int32 member worth 7.
   static std::vector<uint8_t> RecordFile(const SerializationData& r, const std::vector<std::string>& order);
-  static std::vector<std::string> AllMemberNames();
 
   std::vector<uint8_t> bytes;
 };

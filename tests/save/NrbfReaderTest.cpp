@@ -16,11 +16,6 @@ using nrbf::BinaryType;
 using nrbf::PrimitiveType;
 using nrbf::RecordType;
 
-std::vector<std::string> Without(std::vector<std::string> names, const std::vector<std::string>& drop) {
-  std::erase_if(names, [&](const std::string& n) { return std::find(drop.begin(), drop.end(), n) != drop.end(); });
-  return names;
-}
-
 // ---- what the writer produces ----
 
 TEST(NrbfWriterTest, RecordsComeBackFieldByField) {
@@ -79,7 +74,7 @@ TEST(NrbfWriterTest, ClassRecordListsTheMembersInOrderWithTheirTypes) {
 
 TEST(NrbfReaderTest, MembersInAnyOrderAreMatchedByName) {
   const SerializationData r = EveryFieldChanged();
-  std::vector<std::string> order = NrbfBuilder::AllMemberNames();
+  std::vector<std::string> order = MemberNamesExcept({});
   std::mt19937 rng(20240611);
   for (int round = 0; round < 20; ++round) {
     std::shuffle(order.begin(), order.end(), rng);
@@ -91,18 +86,13 @@ TEST(NrbfReaderTest, MembersInAnyOrderAreMatchedByName) {
 
 TEST(NrbfReaderTest, UnknownMembersAreSkippedAndMissingOnesKeepTheirDefaults) {
   const SerializationData r = EveryFieldChanged();
-  std::vector<std::string> order = Without(NrbfBuilder::AllMemberNames(), {"gold", "levels", "musicVolume", "cookies"});
+  const std::vector<std::string> missing = {"gold", "levels", "musicVolume", "cookies"};
+  std::vector<std::string> order = MemberNamesExcept(missing);
   order.insert(order.begin() + 3, "bonusGold");
   order.push_back("zzz");
   NrbfReader::Result back = NrbfReader::Read(NrbfBuilder::RecordFile(r, order));
   ASSERT_TRUE(back.ok) << back.error;
-  SerializationData want = r;
-  const SerializationData fresh;
-  want.gold = fresh.gold;
-  want.levels = fresh.levels;
-  want.musicVolume = fresh.musicVolume;
-  want.cookies = fresh.cookies;
-  EXPECT_EQ(back.record, want);
+  EXPECT_EQ(back.record, WithDefaults(r, missing));
 }
 
 // The kinds of records the .NET serializer may put around such a class:

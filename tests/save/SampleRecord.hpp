@@ -1,4 +1,9 @@
 #pragma once
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "startup/save/SaveRecordLayout.hpp"
 #include "startup/save/SerializationData.hpp"
 
 namespace hh {
@@ -31,6 +36,46 @@ inline SerializationData EveryFieldChanged() {
   r.facebook = true;
   r.tutorial = true;
   r.cookies = true;
+  return r;
+}
+
+// The record's member names in file order, less the ones dropped.
+inline std::vector<std::string> MemberNamesExcept(const std::vector<std::string>& drop) {
+  std::vector<std::string> names;
+  for (const SaveMember& m : SaveRecordLayout::kMembers)
+    if (std::find(drop.begin(), drop.end(), m.name) == drop.end()) names.emplace_back(m.name);
+  return names;
+}
+
+// What a reader should make of r's file when the named members are missing.
+inline SerializationData WithDefaults(SerializationData r, const std::vector<std::string>& names) {
+  const SerializationData fresh;
+  for (const std::string& name : names) {
+    const SaveMember& m = SaveRecordLayout::kMembers[SaveRecordLayout::Find(name)];
+    switch (m.kind) {
+      case SaveMemberKind::Int32:
+        r.*m.int32Field = fresh.*m.int32Field;
+        break;
+      case SaveMemberKind::Single:
+        r.*m.singleField = fresh.*m.singleField;
+        break;
+      case SaveMemberKind::Boolean:
+        r.*m.boolField = fresh.*m.boolField;
+        break;
+      case SaveMemberKind::HelicopterFlags:
+        r.helicoptersUnlocked = fresh.helicoptersUnlocked;
+        break;
+      case SaveMemberKind::PartGrid:
+        r.helicopterParts = fresh.helicopterParts;
+        break;
+      case SaveMemberKind::LevelStars:
+        r.levels = fresh.levels;
+        break;
+      case SaveMemberKind::TipFlags:
+        r.showTips = fresh.showTips;
+        break;
+    }
+  }
   return r;
 }
 
