@@ -16,6 +16,7 @@ struct Input::Event {
   Vec2 position{};
   Key key = Key::Space;
   bool down = false;
+  bool hasPosition = true;  // an injected release may keep the last position
 };
 
 namespace {
@@ -91,7 +92,11 @@ Vec2 Input::Stick() {
 
 void Input::InjectPointerDown(int id, Vec2 p) { pending_->push_back({Event::Kind::PointerDown, id, p}); }
 void Input::InjectPointerMove(int id, Vec2 p) { pending_->push_back({Event::Kind::PointerMove, id, p}); }
-void Input::InjectPointerUp(int id) { pending_->push_back({Event::Kind::PointerUp, id, {}}); }
+void Input::InjectPointerUp(int id) {
+  Event e{Event::Kind::PointerUp, id};
+  e.hasPosition = false;
+  pending_->push_back(e);
+}
 void Input::InjectKey(Key key, bool down) {
   Event e{Event::Kind::Key};
   e.key = key;
@@ -129,6 +134,7 @@ void Input::Apply(const Event& e) {
     case Event::Kind::PointerUp: {
       auto it = find(e.id);
       if (it != pointers_.end() && it->down) {
+        if (e.hasPosition) it->position = e.position;
         it->down = false;
         it->releasedThisFrame = true;
       }
@@ -205,7 +211,8 @@ void Input::ReadSystemEvents() {
                toPixels(ev.tfinger.x, ev.tfinger.y)});
         break;
       case SDL_FINGERUP:
-        Apply({Event::Kind::PointerUp, static_cast<int>(ev.tfinger.fingerId % 1000) + 1});
+        Apply({Event::Kind::PointerUp, static_cast<int>(ev.tfinger.fingerId % 1000) + 1,
+               toPixels(ev.tfinger.x, ev.tfinger.y)});
         break;
       case SDL_CONTROLLERDEVICEADDED:
         if (SDL_GameController* pad = SDL_GameControllerOpen(ev.cdevice.which)) gamepads_.push_back(pad);
