@@ -16,28 +16,48 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-dejavu-core
 )
-if [ -n "${HELIHAUL_EXTRA_PACKAGES:-}" ]; then
-  read -r -a extra <<<"$HELIHAUL_EXTRA_PACKAGES"
-  packages+=("${extra[@]}")
+# Packages that only widen what the tests can check (the peer of the save-file
+# format, the fuzzer's compiler); without them those tests report skipped.
+optional=()
+if [ -n "${HELIHAUL_OPTIONAL_PACKAGES:-}" ]; then
+  read -r -a optional <<<"$HELIHAUL_OPTIONAL_PACKAGES"
 fi
+
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
+  installed "$p" || missing+=("$p")
 done
+missing_optional=()
+for p in "${optional[@]}"; do
+  installed "$p" || missing_optional+=("$p")
+done
+apt_updated=0
 
 if [ ${#missing[@]} -gt 0 ]; then
   if [ "$(id -u)" -eq 0 ]; then
     echo "setup: installing ${missing[*]}" >&2
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -q >&2
+    apt_updated=1
     apt-get install -y -q --no-install-recommends "${missing[@]}" >&2
   else
     echo "setup: missing Debian packages; run this, then try again:" >&2
     echo "  sudo apt-get install -y ${missing[*]}" >&2
     exit 1
+  fi
+fi
+
+if [ ${#missing_optional[@]} -gt 0 ]; then
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "setup: installing ${missing_optional[*]} (optional)" >&2
+    export DEBIAN_FRONTEND=noninteractive
+    [ "$apt_updated" -eq 1 ] || apt-get update -q >&2 || true
+    apt-get install -y -q "${missing_optional[@]}" >&2 ||
+      echo "setup: could not install ${missing_optional[*]}; the tests that need them will be skipped" >&2
+  else
+    echo "setup: optional packages missing (their tests will be skipped): ${missing_optional[*]}" >&2
   fi
 fi
 
