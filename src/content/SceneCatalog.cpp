@@ -37,18 +37,19 @@ constexpr Vec2 kSpinnerAt{0.0f, 110.0f};
 constexpr Vec2 kCaptionAt{0.0f, -40.0f};
 constexpr Vec2 kBarAt{0.0f, -130.0f};
 
-// Where the menu's pictures sit, as anchors: a cloud on either side, the helicopter left of the button.
-constexpr Vec2 kBigCloudAnchor{0.2f, 0.78f};
+// Where the menu's pictures sit, as anchors: a cloud on either side, clear of the title even at 4:3.
+constexpr Vec2 kBigCloudAnchor{0.1f, 0.84f};
 constexpr Vec2 kSmallCloudAnchor{0.82f, 0.66f};
 constexpr float kSmallCloudScale = 0.8f;
-constexpr Vec2 kMenuHelicopterAnchor{0.22f, 0.42f};
+// The helicopter stands left of the button at a fixed distance, so the two never meet on a narrow screen.
+constexpr Vec2 kMenuHelicopterAt{-310.0f, -40.0f};
 
 constexpr Vec2 kTitleSize{1000.0f, 170.0f};
 constexpr float kGroundHeight = 190.0f;
 constexpr Vec2 kPlaySize{320.0f, 120.0f};
 constexpr Vec2 kBackSize{200.0f, 88.0f};
 constexpr Vec2 kBackOffset{130.0f, -70.0f};  // from the top left corner
-constexpr Vec2 kHelicopterSize{320.0f, 180.0f};
+constexpr Vec2 kHelicopterSize{280.0f, 158.0f};
 constexpr Vec2 kCloudSize{220.0f, 110.0f};
 constexpr Vec2 kSpinnerSize{160.0f, 160.0f};
 constexpr Vec2 kBarSize{600.0f, 36.0f};
@@ -108,7 +109,7 @@ void SceneCatalog::BuildMenu(Runtime& runtime) {
   UiFactory::Picture(canvas, "Cloud", "menu/cloud.svg", kBigCloudAnchor, {}, kCloudSize);
   UiFactory::Picture(canvas, "Cloud", "menu/cloud.svg", kSmallCloudAnchor, {}, kCloudSize * kSmallCloudScale);
   AddGround(canvas);
-  UiFactory::Picture(canvas, "Helicopter", "menu/helicopter.svg", kMenuHelicopterAnchor, {}, kHelicopterSize);
+  UiFactory::Picture(canvas, "Helicopter", "menu/helicopter.svg", kCentre, kMenuHelicopterAt, kHelicopterSize);
   UiFactory::Label(canvas, "Title", "Helihaul", UiFactory::kTitleSize, kTop, kMenuTitleAt, kTitleSize);
   Button& play = UiFactory::TextButton(canvas, "PlayButton", "Play", kCentre, kPlayAt, kPlaySize);
   play.onClick.AddListener([menu] { menu->Play(); });
