@@ -52,6 +52,7 @@ bool LightningLine::Draw(DrawContext& context) {
   if (glowWidth > 0.0f && glowColor.a > 0.0f)
     batch.ThickLine(points.data(), count, std::max(glowWidth * ppu, kMinPixelWidth), DrawContext::ToSdl(glowColor));
   batch.ThickLine(points.data(), count, std::max(width * ppu, kMinPixelWidth), DrawContext::ToSdl(color));
+  context.Flush();
   batch.Draw(context.renderer, nullptr);
   return true;
 }

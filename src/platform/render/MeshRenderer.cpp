@@ -13,7 +13,18 @@ namespace hh {
 namespace {
 // A stretched texture is rasterised no bigger than this on its long side.
 constexpr float kMaxStretchedPixels = 2048.0f;
+
+bool OffScreen(const SDL_Vertex* v, int count, const CameraView& view) {
+  float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
+  for (int i = 1; i < count; ++i) {
+    minX = std::fmin(minX, v[i].position.x);
+    maxX = std::fmax(maxX, v[i].position.x);
+    minY = std::fmin(minY, v[i].position.y);
+    maxY = std::fmax(maxY, v[i].position.y);
+  }
+  return maxX < 0.0f || maxY < 0.0f || minX > view.width || minY > view.height;
 }
+}  // namespace
 
 void MeshRenderer::SetMesh(Mesh mesh) {
   mesh_ = std::move(mesh);
@@ -25,9 +36,14 @@ bool MeshRenderer::NeedsRebuild() const {
   return builtTiled_ && (builtOffset_ != material.textureOffset || builtScale_ != material.textureScale);
 }
 
-const std::vector<TiledVertex>& MeshRenderer::pieces() {
+const std::vector<TiledVertex>& MeshRenderer::triangles() {
   if (NeedsRebuild()) Rebuild();
-  return pieces_;
+  return triangles_;
+}
+
+const std::vector<TiledVertex>& MeshRenderer::rectangles() {
+  if (NeedsRebuild()) Rebuild();
+  return rectangles_;
 }
 
 void MeshRenderer::Rebuild() {
@@ -40,24 +56,30 @@ void MeshRenderer::Rebuild() {
     // the cut exact however far a backdrop has scrolled.
     const Vec2 offset{material.textureOffset.x - std::floor(material.textureOffset.x),
                       material.textureOffset.y - std::floor(material.textureOffset.y)};
-    TileSplitter::Split(mesh_, offset, material.textureScale, pieces_);
+    splitter_.Split(mesh_, offset, material.textureScale, triangles_, rectangles_);
   } else {
-    TileSplitter::Copy(mesh_, pieces_);
+    TileSplitter::Copy(mesh_, triangles_);
+    rectangles_.clear();
   }
-  localMin_ = localMax_ = pieces_.empty() ? Vec2{} : pieces_.front().position;
-  for (const TiledVertex& v : pieces_) {
-    localMin_ = {std::fmin(localMin_.x, v.position.x), std::fmin(localMin_.y, v.position.y)};
-    localMax_ = {std::fmax(localMax_.x, v.position.x), std::fmax(localMax_.y, v.position.y)};
+  bool first = true;
+  for (const auto* list : {&triangles_, &rectangles_}) {
+    for (const TiledVertex& v : *list) {
+      if (first) localMin_ = localMax_ = v.position;
+      first = false;
+      localMin_ = {std::fmin(localMin_.x, v.position.x), std::fmin(localMin_.y, v.position.y)};
+      localMax_ = {std::fmax(localMax_.x, v.position.x), std::fmax(localMax_.y, v.position.y)};
+    }
   }
 }
 
 bool MeshRenderer::Draw(DrawContext& context) {
   if (NeedsRebuild()) Rebuild();
-  if (pieces_.empty() || material.color.a <= 0.0f) return false;
+  if ((triangles_.empty() && rectangles_.empty()) || material.color.a <= 0.0f) return false;
   const Transform& t = transform();
   const Vec2 scale = t.lossyScale();
   const Vec2 position = t.position();
-  const float radians = t.angle() * Mathf::kDeg2Rad;
+  const float degrees = t.angle();
+  const float radians = degrees * Mathf::kDeg2Rad;
   const float c = std::cos(radians), s = std::sin(radians);
   auto toWorld = [&](Vec2 local) {
     const Vec2 p{local.x * scale.x, local.y * scale.y};
@@ -83,28 +105,42 @@ bool MeshRenderer::Draw(DrawContext& context) {
   }
 
   std::vector<SDL_Vertex>& out = *context.vertices;
+  std::vector<int>& indices = *context.indices;
   out.clear();
+  indices.clear();
   const CameraView& view = context.view;
-  for (size_t i = 0; i + 2 < pieces_.size(); i += 3) {
-    SDL_Vertex tri[3];
-    for (size_t k = 0; k < 3; ++k) {
-      const TiledVertex& v = pieces_[i + k];
-      const Vec2 screen = view.WorldToScreen(toWorld(v.position));
-      tri[k].position = {screen.x, screen.y};
-      tri[k].color = DrawContext::ToSdl(v.color * material.color);
-      // Pictures are stored top row first.
-      tri[k].tex_coord = {v.uv.x, 1.0f - v.uv.y};
-    }
+  auto screen = [&](const TiledVertex& v) {
+    const Vec2 p = view.WorldToScreen(toWorld(v.position));
+    // Pictures are stored top row first.
+    return SDL_Vertex{{p.x, p.y}, DrawContext::ToSdl(v.color * material.color), {v.uv.x, 1.0f - v.uv.y}};
+  };
+  for (size_t i = 0; i + 2 < triangles_.size(); i += 3) {
+    const SDL_Vertex tri[3] = {screen(triangles_[i]), screen(triangles_[i + 1]), screen(triangles_[i + 2])};
     // Pieces wholly off screen cost the rasteriser time for nothing.
-    const float minX = std::fmin(tri[0].position.x, std::fmin(tri[1].position.x, tri[2].position.x));
-    const float maxX = std::fmax(tri[0].position.x, std::fmax(tri[1].position.x, tri[2].position.x));
-    const float minY = std::fmin(tri[0].position.y, std::fmin(tri[1].position.y, tri[2].position.y));
-    const float maxY = std::fmax(tri[0].position.y, std::fmax(tri[1].position.y, tri[2].position.y));
-    if (maxX < 0.0f || maxY < 0.0f || minX > view.width || minY > view.height) continue;
+    if (OffScreen(tri, 3, view)) continue;
+    const int first = static_cast<int>(out.size());
     out.insert(out.end(), tri, tri + 3);
+    for (int k = 0; k < 3; ++k) indices.push_back(first + k);
   }
-  if (out.empty()) return false;
-  SDL_RenderGeometry(context.renderer, texture, out.data(), static_cast<int>(out.size()), nullptr, 0);
+  // Upright rectangles split along the diagonal that the software renderer
+  // copies as a rectangle; turned or mirrored, along the other one, which it
+  // fills as triangles (it would copy a mirrored one unmirrored).
+  const bool upright = degrees == 0.0f && scale.x > 0.0f && scale.y > 0.0f;
+  static constexpr int kCopied[6] = {0, 1, 2, 0, 2, 3};
+  static constexpr int kFilled[6] = {0, 1, 3, 1, 2, 3};
+  const int* order = upright ? kCopied : kFilled;
+  for (size_t i = 0; i + 3 < rectangles_.size(); i += 4) {
+    const SDL_Vertex quad[4] = {screen(rectangles_[i]), screen(rectangles_[i + 1]), screen(rectangles_[i + 2]),
+                                screen(rectangles_[i + 3])};
+    if (OffScreen(quad, 4, view)) continue;
+    const int first = static_cast<int>(out.size());
+    out.insert(out.end(), quad, quad + 4);
+    for (int k = 0; k < 6; ++k) indices.push_back(first + order[k]);
+  }
+  if (indices.empty()) return false;
+  context.Flush();
+  SDL_RenderGeometry(context.renderer, texture, out.data(), static_cast<int>(out.size()), indices.data(),
+                     static_cast<int>(indices.size()));
   return true;
 }
 

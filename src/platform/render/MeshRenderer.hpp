@@ -18,8 +18,10 @@ class MeshRenderer : public Renderer {
 
   void SetMesh(Mesh mesh);
   const Mesh& mesh() const { return mesh_; }
-  // Triangles ready to draw, in local space (after cutting when tiled).
-  const std::vector<TiledVertex>& pieces();
+  // Pieces ready to draw, in local space (after cutting when tiled):
+  // corner triples, and upright rectangles as corner quadruples.
+  const std::vector<TiledVertex>& triangles();
+  const std::vector<TiledVertex>& rectangles();
 
   bool Draw(DrawContext& context) override;
 
@@ -28,7 +30,9 @@ class MeshRenderer : public Renderer {
   bool NeedsRebuild() const;
 
   Mesh mesh_;
-  std::vector<TiledVertex> pieces_;
+  TileSplitter splitter_;
+  std::vector<TiledVertex> triangles_;
+  std::vector<TiledVertex> rectangles_;
   Vec2 localMin_{};
   Vec2 localMax_{};
   bool dirty_ = true;

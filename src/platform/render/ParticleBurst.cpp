@@ -109,6 +109,7 @@ bool ParticleBurst::Draw(DrawContext& context) {
     const int pixels = static_cast<int>(std::ceil(largest * ppu));
     texture = context.textures->Get(sprite.path, pixels, pixels);
   }
+  context.Flush();
   batch.Draw(context.renderer, texture);
   return true;
 }

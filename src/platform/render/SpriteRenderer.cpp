@@ -2,47 +2,89 @@
 
 #include <cmath>
 
+#include "platform/core/Mathf.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/render/DrawContext.hpp"
 #include "platform/render/TextureCache.hpp"
 
 namespace hh {
 
+namespace {
+constexpr float kFullTurn = 360.0f;
+constexpr float kDegreesPerTurnStep = kFullTurn / TextureCache::kTurnSteps;
+
+// Corners top left, top right, bottom right, bottom left with the texture
+// upright: the software renderer copies such a quad as a rectangle, fast.
+void QueueUpright(DrawContext& context, SDL_Texture* texture, Vec2 centre, Vec2 half, SDL_Color tint) {
+  const SDL_Vertex quad[4] = {{{centre.x - half.x, centre.y - half.y}, tint, {0, 0}},
+                              {{centre.x + half.x, centre.y - half.y}, tint, {1, 0}},
+                              {{centre.x + half.x, centre.y + half.y}, tint, {1, 1}},
+                              {{centre.x - half.x, centre.y + half.y}, tint, {0, 1}}};
+  context.QueueQuad(texture, quad);
+}
+}  // namespace
+
 bool SpriteRenderer::Draw(DrawContext& context) {
   if (sprite.empty() || color.a <= 0.0f) return false;
   const Transform& t = transform();
-  const Vec2 scale = t.lossyScale();
-  const Vec2 size{std::fabs(sprite.size.x * scale.x), std::fabs(sprite.size.y * scale.y)};
+  // Flipping mirrors the picture about its pivot, as a negative scale does.
+  const Vec2 scale = Vec2::Scale(t.lossyScale(), {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f});
+  const Vec2 extent = Vec2::Scale(sprite.size, scale);  // signed: negative when mirrored
+  const Vec2 size{std::fabs(extent.x), std::fabs(extent.y)};
   if (size.x <= 0.0f || size.y <= 0.0f) return false;
   const Vec2 position = t.position();
   // The pivot may lie anywhere in the picture, so the whole diagonal bounds it.
   if (!context.view.Overlaps(position, size.Length())) return false;
 
   const float ppu = context.view.pixelsPerUnit;
-  const float w = size.x * ppu, h = size.y * ppu;
-  SDL_Texture* texture = context.textures->Get(sprite.path, static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)));
-  if (!texture) return false;
+  const Vec2 pixels = size * ppu;
+  const float degrees = t.angle();
+  const float radians = degrees * Mathf::kDeg2Rad;
+  const float c = std::cos(radians), s = std::sin(radians);
+  auto toScreen = [&](float x, float y) {
+    return context.view.WorldToScreen({position.x + c * x - s * y, position.y + s * x + c * y});
+  };
+  const SDL_Color tint = DrawContext::ToSdl(color);
+  // The picture's middle, from the pivot, mirrored where the extent is negative.
+  const Vec2 centre = toScreen((0.5f - sprite.pivot.x) * extent.x, (0.5f - sprite.pivot.y) * extent.y);
 
-  const bool mirrorX = flipX != (scale.x < 0.0f);
-  const bool mirrorY = flipY != (scale.y < 0.0f);
-  // A mirrored picture turns about the mirrored pivot. Screen rows run downwards.
+  const bool mirrorX = extent.x < 0.0f, mirrorY = extent.y < 0.0f;
+  const float turn = Mathf::Repeat(degrees, kFullTurn);
+  const int step = static_cast<int>(std::lround(turn / kDegreesPerTurnStep)) % TextureCache::kTurnSteps;
+  const bool upright = context.turnOnCpu ? step == 0 : turn == 0.0f;
+  if (upright && !mirrorX && !mirrorY) {
+    SDL_Texture* texture = context.textures->Get(sprite.path, static_cast<int>(std::ceil(pixels.x)),
+                                                 static_cast<int>(std::ceil(pixels.y)));
+    if (!texture) return false;
+    QueueUpright(context, texture, centre, pixels * 0.5f, tint);
+    return true;
+  }
+  if (context.turnOnCpu) {
+    const TextureCache::Turned turned = context.textures->GetTurned(sprite.path, pixels.x, pixels.y, step, mirrorX, mirrorY);
+    if (!turned.texture) return false;
+    const float k = pixels.x / static_cast<float>(turned.uprightWidth);
+    const Vec2 half = Vec2{static_cast<float>(turned.width), static_cast<float>(turned.height)} * (0.5f * k);
+    QueueUpright(context, turned.texture, centre, half, tint);
+    return true;
+  }
+  SDL_Texture* texture = context.textures->Get(sprite.path, static_cast<int>(std::ceil(pixels.x)),
+                                               static_cast<int>(std::ceil(pixels.y)));
+  if (!texture) return false;
+  // Mirrored, the picture turns about the mirrored pivot; screen rows run down.
   const float px = mirrorX ? 1.0f - sprite.pivot.x : sprite.pivot.x;
   const float py = mirrorY ? 1.0f - sprite.pivot.y : sprite.pivot.y;
-  const SDL_FPoint centre{px * w, (1.0f - py) * h};
+  const SDL_FPoint pivot{px * pixels.x, (1.0f - py) * pixels.y};
   const Vec2 anchor = context.view.WorldToScreen(position);
-  const SDL_FRect dest{anchor.x - centre.x, anchor.y - centre.y, w, h};
-
-  const SDL_Color c = DrawContext::ToSdl(color);
-  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(texture, c.a);
+  const SDL_FRect dest{anchor.x - pivot.x, anchor.y - pivot.y, pixels.x, pixels.y};
   const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+  context.Flush();
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
   // Our angles turn anticlockwise with y up; SDL's turn clockwise with y down.
-  const double angle = -t.angle();
-  if (angle == 0.0 && flip == 0) {
-    SDL_RenderCopyF(context.renderer, texture, nullptr, &dest);
-  } else {
-    SDL_RenderCopyExF(context.renderer, texture, nullptr, &dest, angle, &centre, static_cast<SDL_RendererFlip>(flip));
-  }
+  SDL_RenderCopyExF(context.renderer, texture, nullptr, &dest, -degrees, &pivot, static_cast<SDL_RendererFlip>(flip));
+  // The tint was taken with the copy; quads of this picture carry their own.
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include <SDL_image.h>
 
 #include "platform/device/Resources.hpp"
+#include "platform/render/SurfaceTurner.hpp"
 
 namespace hh {
 
@@ -21,6 +22,7 @@ constexpr double kGrowthStep = 1.12;
 constexpr int kCheckerCells = 8;
 constexpr Uint32 kMagenta = 0xffff00ff;
 constexpr Uint32 kBlack = 0xff000000;
+constexpr float kFullTurn = 360.0f;
 
 bool EndsWith(const std::string& s, const char* suffix) {
   const size_t n = std::char_traits<char>::length(suffix);
@@ -29,9 +31,19 @@ bool EndsWith(const std::string& s, const char* suffix) {
     if (std::tolower(static_cast<unsigned char>(s[s.size() - n + i])) != suffix[i]) return false;
   return true;
 }
+
+size_t Pixels(SDL_Texture* texture) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  return static_cast<size_t>(w) * static_cast<size_t>(h);
+}
 }  // namespace
 
-TextureCache::~TextureCache() { Clear(); }
+TextureCache::~TextureCache() {
+  Clear();
+  for (auto& [path, picture] : pictures_)
+    if (picture.upright) SDL_FreeSurface(picture.upright);
+}
 
 int TextureCache::StepSize(int pixels) {
   if (pixels <= kLinearStep) return kLinearStep;
@@ -47,12 +59,17 @@ void TextureCache::SetRenderer(SDL_Renderer* renderer) {
   renderer_ = renderer;
 }
 
-void TextureCache::Clear() {
-  for (auto& [path, picture] : pictures_) {
-    if (renderer_)
-      for (Raster& r : picture.rasters) SDL_DestroyTexture(r.texture);
-    picture.rasters.clear();
+void TextureCache::ReleasePicture(Picture& picture) {
+  if (renderer_) {
+    for (Raster& r : picture.rasters) SDL_DestroyTexture(r.texture);
+    for (TurnedRaster& t : picture.turned) SDL_DestroyTexture(t.turned.texture);
   }
+  picture.rasters.clear();
+  picture.turned.clear();
+}
+
+void TextureCache::Clear() {
+  for (auto& [path, picture] : pictures_) ReleasePicture(picture);
   if (placeholder_ && renderer_) SDL_DestroyTexture(placeholder_);
   placeholder_ = nullptr;
   residentPixels_ = 0;
@@ -85,6 +102,63 @@ SDL_Texture* TextureCache::Get(const std::string& path, int pixelW, int pixelH) 
   return made ? made : Placeholder();
 }
 
+TextureCache::Turned TextureCache::GetTurned(const std::string& path, float pixelW, float pixelH, int step, bool mirrorX,
+                                             bool mirrorY) {
+  Turned fallback;
+  if (!renderer_) return fallback;
+  auto it = pictures_.find(path);
+  if (it == pictures_.end()) it = pictures_.emplace(path, Picture{}).first;
+  Picture& picture = it->second;
+  if (!picture.loaded) Load(path, picture);
+  auto placeholder = [&] {
+    fallback.texture = Placeholder();
+    fallback.width = fallback.height = fallback.uprightWidth = fallback.uprightHeight = kCheckerCells;
+    return fallback;
+  };
+  if (picture.failed) return placeholder();
+
+  // One side steps and the other follows the asked shape, so the turned
+  // picture scales evenly to the size it is drawn at.
+  pixelW = std::max(pixelW, 1.0f);
+  const int width = StepSize(static_cast<int>(std::ceil(pixelW)));
+  const int height = std::clamp(static_cast<int>(std::lround(width * (pixelH / pixelW))), 1, kMaxTextureSide);
+  step = ((step % kTurnSteps) + kTurnSteps) % kTurnSteps;
+  const int mirror = (mirrorX ? 1 : 0) | (mirrorY ? 2 : 0);
+  for (TurnedRaster& t : picture.turned) {
+    if (t.step == step && t.mirror == mirror && t.uprightWidth == width && t.uprightHeight == height) {
+      t.lastUsed = frame_;
+      return t.turned;
+    }
+  }
+
+  SDL_Surface* upright = Upright(path, picture, width, height);
+  if (!upright) return placeholder();
+  const float degrees = kFullTurn * static_cast<float>(step) / kTurnSteps;
+  SDL_Surface* surface = SurfaceTurner::Turn(upright, width, height, degrees, mirrorX, mirrorY);
+  SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+  TurnedRaster made;
+  made.uprightWidth = width;
+  made.uprightHeight = height;
+  made.step = step;
+  made.mirror = mirror;
+  made.turned = {texture, surface ? surface->w : 0, surface ? surface->h : 0, width, height};
+  made.lastUsed = frame_;
+  if (surface) SDL_FreeSurface(surface);
+  if (!texture) return placeholder();
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  ++rasterisations_;
+  if (picture.turned.size() >= static_cast<size_t>(kMaxTurnedPerPicture)) {
+    auto oldest = std::min_element(picture.turned.begin(), picture.turned.end(),
+                                   [](const TurnedRaster& a, const TurnedRaster& b) { return a.lastUsed < b.lastUsed; });
+    EvictTurned(picture, static_cast<size_t>(oldest - picture.turned.begin()));
+  }
+  picture.turned.push_back(made);
+  residentPixels_ += static_cast<size_t>(made.turned.width) * static_cast<size_t>(made.turned.height);
+  TrimToBudget();
+  return made.turned;
+}
+
 bool TextureCache::NaturalSize(const std::string& path, int* width, int* height) {
   auto it = pictures_.find(path);
   if (it == pictures_.end()) it = pictures_.emplace(path, Picture{}).first;
@@ -97,7 +171,6 @@ bool TextureCache::NaturalSize(const std::string& path, int* width, int* height)
 
 void TextureCache::Load(const std::string& path, Picture& picture) {
   picture.loaded = true;
-  const std::string file = Resources::Path("art/" + path).string();
   picture.vector = EndsWith(path, ".svg");
   SDL_Surface* surface = nullptr;
   if (picture.vector) {
@@ -108,7 +181,7 @@ void TextureCache::Load(const std::string& path, Picture& picture) {
     surface = rw ? IMG_LoadSVG_RW(rw) : nullptr;
     if (rw) SDL_RWclose(rw);
   } else {
-    surface = IMG_Load(file.c_str());
+    surface = IMG_Load(Resources::Path("art/" + path).string().c_str());
   }
   if (!surface) return Fail(path, picture, IMG_GetError());
   picture.naturalWidth = surface->w;
@@ -119,10 +192,15 @@ void TextureCache::Load(const std::string& path, Picture& picture) {
     SDL_FreeSurface(surface);
     return;
   }
-  MakeTexture(path, picture, surface, picture.naturalWidth, picture.naturalHeight);
+  // Raster art is its own source for turning.
+  picture.upright = surface;
+  picture.uprightWidth = surface->w;
+  picture.uprightHeight = surface->h;
+  SDL_Surface* copy = SDL_DuplicateSurface(surface);
+  if (copy) MakeTexture(path, picture, copy, picture.naturalWidth, picture.naturalHeight);
 }
 
-SDL_Texture* TextureCache::Rasterise(const std::string& path, Picture& picture, int width, int height) {
+SDL_Surface* TextureCache::RasteriseSurface(const std::string& path, Picture& picture, int width, int height) {
   // The rasteriser keeps the document's shape and fits it inside the size it
   // is given; asking for the size that covers both wanted sides keeps the
   // picture sharp when it is drawn stretched.
@@ -133,10 +211,24 @@ SDL_Texture* TextureCache::Rasterise(const std::string& path, Picture& picture, 
   SDL_RWops* rw = SDL_RWFromConstMem(picture.source.data(), static_cast<int>(picture.source.size()));
   SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, rasterW, rasterH) : nullptr;
   if (rw) SDL_RWclose(rw);
-  if (!surface) {
-    Fail(path, picture, IMG_GetError());
-    return nullptr;
-  }
+  if (!surface) Fail(path, picture, IMG_GetError());
+  return surface;
+}
+
+SDL_Surface* TextureCache::Upright(const std::string& path, Picture& picture, int width, int height) {
+  if (!picture.vector) return picture.upright;
+  if (picture.upright && picture.uprightWidth == width && picture.uprightHeight == height) return picture.upright;
+  if (picture.upright) SDL_FreeSurface(picture.upright);
+  picture.upright = RasteriseSurface(path, picture, width, height);
+  picture.uprightWidth = width;
+  picture.uprightHeight = height;
+  if (picture.upright) ++rasterisations_;
+  return picture.upright;
+}
+
+SDL_Texture* TextureCache::Rasterise(const std::string& path, Picture& picture, int width, int height) {
+  SDL_Surface* surface = RasteriseSurface(path, picture, width, height);
+  if (!surface) return nullptr;
   ++rasterisations_;
   return MakeTexture(path, picture, surface, width, height);
 }
@@ -144,7 +236,6 @@ SDL_Texture* TextureCache::Rasterise(const std::string& path, Picture& picture, 
 SDL_Texture* TextureCache::MakeTexture(const std::string& path, Picture& picture, SDL_Surface* surface, int keyWidth,
                                        int keyHeight) {
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  const int w = surface->w, h = surface->h;
   SDL_FreeSurface(surface);
   if (!texture) {
     Fail(path, picture, SDL_GetError());
@@ -165,7 +256,7 @@ SDL_Texture* TextureCache::MakeTexture(const std::string& path, Picture& picture
   r.texture = texture;
   r.lastUsed = frame_;
   picture.rasters.push_back(r);
-  residentPixels_ += static_cast<size_t>(w) * static_cast<size_t>(h);
+  residentPixels_ += Pixels(texture);
   TrimToBudget();
   return texture;
 }
@@ -176,31 +267,50 @@ void TextureCache::Fail(const std::string& path, Picture& picture, const std::st
 }
 
 void TextureCache::Evict(Picture& picture, size_t index) {
-  Raster& r = picture.rasters[index];
-  int w = 0, h = 0;
-  SDL_QueryTexture(r.texture, nullptr, nullptr, &w, &h);
-  residentPixels_ -= std::min(residentPixels_, static_cast<size_t>(w) * static_cast<size_t>(h));
-  SDL_DestroyTexture(r.texture);
+  SDL_Texture* t = picture.rasters[index].texture;
+  residentPixels_ -= std::min(residentPixels_, Pixels(t));
+  SDL_DestroyTexture(t);
   picture.rasters.erase(picture.rasters.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void TextureCache::EvictTurned(Picture& picture, size_t index) {
+  SDL_Texture* t = picture.turned[index].turned.texture;
+  residentPixels_ -= std::min(residentPixels_, Pixels(t));
+  SDL_DestroyTexture(t);
+  picture.turned.erase(picture.turned.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 void TextureCache::TrimToBudget() {
   while (residentPixels_ > budgetPixels_) {
-    Picture* victimPicture = nullptr;
-    size_t victimIndex = 0;
+    Picture* victim = nullptr;
+    size_t index = 0;
+    bool turned = false;
     uint64_t oldest = frame_;
     for (auto& [path, picture] : pictures_) {
       for (size_t i = 0; i < picture.rasters.size(); ++i) {
         if (picture.rasters[i].lastUsed < oldest) {
           oldest = picture.rasters[i].lastUsed;
-          victimPicture = &picture;
-          victimIndex = i;
+          victim = &picture;
+          index = i;
+          turned = false;
+        }
+      }
+      for (size_t i = 0; i < picture.turned.size(); ++i) {
+        if (picture.turned[i].lastUsed < oldest) {
+          oldest = picture.turned[i].lastUsed;
+          victim = &picture;
+          index = i;
+          turned = true;
         }
       }
     }
     // Everything left is in use this frame: going over the budget beats flicker.
-    if (!victimPicture) return;
-    Evict(*victimPicture, victimIndex);
+    if (!victim) return;
+    if (turned) {
+      EvictTurned(*victim, index);
+    } else {
+      Evict(*victim, index);
+    }
   }
 }
 

@@ -22,6 +22,18 @@ class TextureCache {
   static constexpr int kMaxSizesPerPicture = 4;
   static constexpr size_t kDefaultBudgetPixels = size_t{24} << 20;  // about 96 MB of RGBA
   static constexpr int kMaxTextureSide = 4096;
+  // Turned pictures are made for whole steps of this fraction of a turn.
+  static constexpr int kTurnSteps = 128;
+  static constexpr int kMaxTurnedPerPicture = 2 * kTurnSteps;
+
+  // A picture turned on the CPU, for renderers that turn pictures slowly.
+  struct Turned {
+    SDL_Texture* texture = nullptr;
+    int width = 0;  // the texture, margin included
+    int height = 0;
+    int uprightWidth = 0;  // the picture before turning, in the texture's pixels
+    int uprightHeight = 0;
+  };
 
   TextureCache() = default;
   ~TextureCache();
@@ -36,6 +48,10 @@ class TextureCache {
   // pixelH pixels; the placeholder when it cannot be loaded; null only
   // without a renderer. Raster pictures come at their own size.
   SDL_Texture* Get(const std::string& path, int pixelW, int pixelH);
+  // The picture stretched to about pixelW x pixelH (a step up in width, the
+  // height keeping the asked shape), mirrored, then turned anticlockwise by
+  // step / kTurnSteps of a turn. The placeholder, unturned, when unreadable.
+  Turned GetTurned(const std::string& path, float pixelW, float pixelH, int step, bool mirrorX, bool mirrorY);
   bool IsPlaceholder(const SDL_Texture* texture) const { return texture && texture == placeholder_; }
   // The raster pictures' own size, or the vector ones' document size; false if unreadable.
   bool NaturalSize(const std::string& path, int* width, int* height);
@@ -58,6 +74,14 @@ class TextureCache {
     SDL_Texture* texture = nullptr;
     uint64_t lastUsed = 0;
   };
+  struct TurnedRaster {
+    int uprightWidth = 0;
+    int uprightHeight = 0;
+    int step = 0;
+    int mirror = 0;  // bit 0: x, bit 1: y
+    Turned turned;
+    uint64_t lastUsed = 0;
+  };
   struct Picture {
     bool loaded = false;
     bool failed = false;
@@ -66,13 +90,21 @@ class TextureCache {
     int naturalHeight = 0;
     std::string source;  // the SVG text, kept to rasterise other sizes
     std::vector<Raster> rasters;
+    std::vector<TurnedRaster> turned;
+    SDL_Surface* upright = nullptr;  // the last source turned, kept for its next steps
+    int uprightWidth = 0;
+    int uprightHeight = 0;
   };
 
   void Load(const std::string& path, Picture& picture);
   SDL_Texture* Rasterise(const std::string& path, Picture& picture, int width, int height);
   SDL_Texture* MakeTexture(const std::string& path, Picture& picture, SDL_Surface* surface, int keyWidth, int keyHeight);
   void Fail(const std::string& path, Picture& picture, const std::string& why);
+  SDL_Surface* RasteriseSurface(const std::string& path, Picture& picture, int width, int height);
+  SDL_Surface* Upright(const std::string& path, Picture& picture, int width, int height);
   void Evict(Picture& picture, size_t index);
+  void EvictTurned(Picture& picture, size_t index);
+  void ReleasePicture(Picture& picture);
   void TrimToBudget();
   SDL_Texture* Placeholder();
 

@@ -1,5 +1,6 @@
 #include "platform/render/TileSplitter.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -12,6 +13,9 @@ namespace {
 constexpr int kMaxClipCorners = 12;
 // Pieces thinner than this (in repeats) are slivers left by rounding.
 constexpr float kSliver = 1e-5f;
+// How closely the pieces of a repeat must fill their bounding box, as a share
+// of its area, to be drawn as that box.
+constexpr float kFillTolerance = 1e-4f;
 
 struct ClipVertex {
   Vec2 t;  // texture space: repeats, y up
@@ -47,27 +51,14 @@ void Bounds(const Polygon& p, int count, Vec2& lo, Vec2& hi) {
   }
 }
 
-void EmitFan(const Polygon& p, int count, Vec2 cell, std::vector<TiledVertex>& out) {
-  if (count < 3) return;
-  Vec2 lo, hi;
-  Bounds(p, count, lo, hi);
-  if (hi.x - lo.x < kSliver || hi.y - lo.y < kSliver) return;
-  auto emit = [&](const ClipVertex& v) {
-    Vec2 uv = v.t - cell;
-    // Clipping rounds a hair outside the repeat now and then.
-    uv = {std::fmin(std::fmax(uv.x, 0.0f), 1.0f), std::fmin(std::fmax(uv.y, 0.0f), 1.0f)};
-    out.push_back({v.position, uv, v.color});
-  };
-  for (int i = 1; i + 1 < count; ++i) {
-    emit(p[0]);
-    emit(p[static_cast<size_t>(i)]);
-    emit(p[static_cast<size_t>(i + 1)]);
-  }
-}
+Vec2 Clamp01(Vec2 v) { return {std::fmin(std::fmax(v.x, 0.0f), 1.0f), std::fmin(std::fmax(v.y, 0.0f), 1.0f)}; }
+
+float UvArea(const TiledVertex* c) { return std::fabs(Vec2::Cross(c[1].uv - c[0].uv, c[2].uv - c[0].uv)) * 0.5f; }
 
 ClipVertex Corner(const Mesh& mesh, int index, Vec2 offset, Vec2 scale) {
-  const Vec2 p = mesh.vertices[static_cast<size_t>(index)];
-  const Color c = static_cast<size_t>(index) < mesh.colors.size() ? mesh.colors[static_cast<size_t>(index)] : Color::White();
+  const auto i = static_cast<size_t>(index);
+  const Vec2 p = mesh.vertices[i];
+  const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color::White();
   return {{p.x / scale.x + offset.x, p.y / scale.y + offset.y}, p, c};
 }
 
@@ -79,22 +70,42 @@ bool ValidTriangle(const Mesh& mesh, size_t i) {
 }
 }  // namespace
 
-void TileSplitter::Split(const Mesh& mesh, Vec2 offset, Vec2 scale, std::vector<TiledVertex>& out) {
-  out.clear();
-  Polygon triangle{}, column{}, piece{};
+void TileSplitter::Split(const Mesh& mesh, Vec2 offset, Vec2 scale, std::vector<TiledVertex>& triangles,
+                         std::vector<TiledVertex>& rectangles) {
+  Cut(mesh, offset, scale);
+  Merge(offset, scale, triangles, rectangles);
+}
+
+void TileSplitter::Cut(const Mesh& mesh, Vec2 offset, Vec2 scale) {
+  cut_.clear();
+  pieces_.clear();
+  auto emit = [&](const Polygon& p, int count, int cx, int cy) {
+    if (count < 3) return;
+    Vec2 lo, hi;
+    Bounds(p, count, lo, hi);
+    if (hi.x - lo.x < kSliver || hi.y - lo.y < kSliver) return;
+    const Vec2 cell{static_cast<float>(cx), static_cast<float>(cy)};
+    for (int i = 1; i + 1 < count; ++i) {
+      pieces_.push_back({cx, cy, static_cast<int>(cut_.size())});
+      for (int k : {0, i, i + 1}) {
+        const ClipVertex& v = p[static_cast<size_t>(k)];
+        // Clipping rounds a hair outside the repeat now and then.
+        cut_.push_back({v.position, Clamp01(v.t - cell), v.color});
+      }
+    }
+  };
+  Polygon triangle{}, left{}, column{}, below{}, piece{};
   for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
     if (!ValidTriangle(mesh, i)) continue;
     for (size_t k = 0; k < 3; ++k) triangle[k] = Corner(mesh, mesh.triangles[i + k], offset, scale);
     Vec2 lo, hi;
     Bounds(triangle, 3, lo, hi);
     const int x0 = static_cast<int>(std::floor(lo.x)), x1 = static_cast<int>(std::ceil(hi.x));
-    const int y0 = static_cast<int>(std::floor(lo.y)), y1 = static_cast<int>(std::ceil(hi.y));
-    if (x1 - x0 <= 1 && y1 - y0 <= 1) {
-      EmitFan(triangle, 3, {static_cast<float>(x0), static_cast<float>(y0)}, out);
+    if (x1 - x0 <= 1 && static_cast<int>(std::ceil(hi.y)) - static_cast<int>(std::floor(lo.y)) <= 1) {
+      emit(triangle, 3, x0, static_cast<int>(std::floor(lo.y)));
       continue;
     }
     for (int x = x0; x < x1; ++x) {
-      Polygon left{};
       int n = ClipAgainst(triangle, 3, 0, static_cast<float>(x), 1.0f, left);
       n = ClipAgainst(left, n, 0, static_cast<float>(x + 1), -1.0f, column);
       if (n < 3) continue;
@@ -102,12 +113,60 @@ void TileSplitter::Split(const Mesh& mesh, Vec2 offset, Vec2 scale, std::vector<
       Bounds(column, n, clo, chi);
       const int cy0 = static_cast<int>(std::floor(clo.y)), cy1 = static_cast<int>(std::ceil(chi.y));
       for (int y = cy0; y < cy1; ++y) {
-        Polygon below{};
         int m = ClipAgainst(column, n, 1, static_cast<float>(y), 1.0f, below);
         m = ClipAgainst(below, m, 1, static_cast<float>(y + 1), -1.0f, piece);
-        EmitFan(piece, m, {static_cast<float>(x), static_cast<float>(y)}, out);
+        emit(piece, m, x, y);
       }
     }
+  }
+}
+
+void TileSplitter::Merge(Vec2 offset, Vec2 scale, std::vector<TiledVertex>& triangles,
+                         std::vector<TiledVertex>& rectangles) {
+  triangles.clear();
+  rectangles.clear();
+  std::sort(pieces_.begin(), pieces_.end(), [](const Piece& a, const Piece& b) {
+    if (a.cellY != b.cellY) return a.cellY < b.cellY;
+    if (a.cellX != b.cellX) return a.cellX < b.cellX;
+    return a.first < b.first;
+  });
+  for (size_t begin = 0; begin < pieces_.size();) {
+    size_t end = begin;
+    while (end < pieces_.size() && pieces_[end].cellX == pieces_[begin].cellX && pieces_[end].cellY == pieces_[begin].cellY)
+      ++end;
+    const Color color = cut_[static_cast<size_t>(pieces_[begin].first)].color;
+    Vec2 lo{1, 1}, hi{0, 0};
+    float area = 0.0f;
+    bool oneColour = true;
+    for (size_t i = begin; i < end; ++i) {
+      const TiledVertex* c = &cut_[static_cast<size_t>(pieces_[i].first)];
+      area += UvArea(c);
+      for (int k = 0; k < 3; ++k) {
+        lo = {std::fmin(lo.x, c[k].uv.x), std::fmin(lo.y, c[k].uv.y)};
+        hi = {std::fmax(hi.x, c[k].uv.x), std::fmax(hi.y, c[k].uv.y)};
+        oneColour = oneColour && c[k].color == color;
+      }
+    }
+    const float box = (hi.x - lo.x) * (hi.y - lo.y);
+    if (oneColour && box > 0.0f && std::fabs(area - box) <= kFillTolerance * std::fmax(box, 1.0f)) {
+      // Pieces of a mesh do not overlap, so filling the box means being it.
+      const Vec2 cell{static_cast<float>(pieces_[begin].cellX), static_cast<float>(pieces_[begin].cellY)};
+      auto at = [&](float u, float v) {
+        const Vec2 t = cell + Vec2{u, v} - offset;
+        return TiledVertex{{t.x * scale.x, t.y * scale.y}, {u, v}, color};
+      };
+      rectangles.push_back(at(lo.x, hi.y));
+      rectangles.push_back(at(hi.x, hi.y));
+      rectangles.push_back(at(hi.x, lo.y));
+      rectangles.push_back(at(lo.x, lo.y));
+    } else {
+      for (size_t i = begin; i < end; ++i) {
+        const auto first = static_cast<size_t>(pieces_[i].first);
+        triangles.insert(triangles.end(), cut_.begin() + static_cast<std::ptrdiff_t>(first),
+                         cut_.begin() + static_cast<std::ptrdiff_t>(first + 3));
+      }
+    }
+    begin = end;
   }
 }
 

@@ -15,6 +15,7 @@ namespace hh {
 struct WorldScratch {
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
+  QuadBatch quads;
 };
 
 WorldRenderer::WorldRenderer(Graphics& graphics) : graphics_(graphics), scratch_(std::make_unique<WorldScratch>()) {
@@ -66,11 +67,16 @@ void WorldRenderer::DrawThrough(const Camera& camera) {
   context.view = camera.ViewFor(static_cast<float>(graphics_.width()), static_cast<float>(graphics_.height()));
   context.vertices = &scratch_->vertices;
   context.indices = &scratch_->indices;
+  context.quads = &scratch_->quads;
+  SDL_RendererInfo info;
+  const bool software = SDL_GetRendererInfo(context.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  context.turnOnCpu = turning_ == Turning::Cpu || (turning_ == Turning::Automatic && software);
   for (Renderer* r : sorted_) {
     // A renderer may have been destroyed this frame: it reads as gone at once.
     if (!r->IsAlive() || !r->gameObject().IsAlive()) continue;
     if (r->Draw(context)) ++drawn_;
   }
+  context.Flush();
 }
 
 }  // namespace hh

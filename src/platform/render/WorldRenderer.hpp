@@ -25,6 +25,12 @@ class WorldRenderer {
   // Renderers drawn (not culled) by the last Draw, over all cameras.
   int drawnLastFrame() const { return drawn_; }
 
+  // Who turns sprites: the software renderer turns each one on every draw,
+  // slowly, so by default pictures are turned once per angle step on the CPU
+  // there, and by the renderer elsewhere. Tests pick either to check both.
+  enum class Turning { Automatic, Cpu, Renderer };
+  void SetTurning(Turning turning) { turning_ = turning; }
+
   void Draw();
 
  private:
@@ -36,6 +42,7 @@ class WorldRenderer {
   std::vector<Camera*> cameras_;
   std::unique_ptr<WorldScratch> scratch_;
   int drawn_ = 0;
+  Turning turning_ = Turning::Automatic;
 };
 
 }  // namespace hh

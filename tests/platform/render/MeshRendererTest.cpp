@@ -15,9 +15,12 @@ const Color kBlack = Color::Black();
 
 float Area(Vec2 a, Vec2 b, Vec2 c) { return std::fabs(Vec2::Cross(b - a, c - a)) * 0.5f; }
 
-float TotalArea(const std::vector<TiledVertex>& v) {
+float TotalArea(const std::vector<TiledVertex>& triangles, const std::vector<TiledVertex>& rectangles) {
   float sum = 0.0f;
-  for (size_t i = 0; i + 2 < v.size(); i += 3) sum += Area(v[i].position, v[i + 1].position, v[i + 2].position);
+  for (size_t i = 0; i + 2 < triangles.size(); i += 3)
+    sum += Area(triangles[i].position, triangles[i + 1].position, triangles[i + 2].position);
+  for (size_t i = 0; i + 3 < rectangles.size(); i += 4)
+    sum += 2.0f * Area(rectangles[i].position, rectangles[i + 1].position, rectangles[i + 2].position);
   return sum;
 }
 
@@ -94,66 +97,102 @@ TEST_F(MeshRendererTest, TiledTextureRepeatsAndScrollsWithTheOffset) {
   EXPECT_TRUE(Near(At({-3.5f, 0}), kBlue));
 }
 
-TEST(TileSplitterTest, PiecesKeepTheAreaAndEachLieInOneRepeat) {
-  struct Case {
-    const char* what;
-    std::vector<Vec2> corners;
-    Vec2 scale;
-    Vec2 offset;
-  };
-  const Case cases[] = {
-      {"inside one repeat", {{0.1f, 0.1f}, {0.9f, 0.1f}, {0.1f, 0.9f}}, {1, 1}, {0, 0}},
-      {"across many", {{-3.3f, -1.1f}, {7.7f, 0.4f}, {1.2f, 5.9f}}, {1, 1}, {0, 0}},
-      {"sliver", {{-10, 0}, {10, 0.05f}, {10, 0}}, {1.5f, 1.5f}, {0.25f, 0.75f}},
-      {"edges on the grid", {{0, 0}, {2, 0}, {0, 2}}, {1, 1}, {0, 0}},
-      {"clockwise", {{0, 0}, {0, 3}, {3, 0}}, {2, 0.5f}, {0.3f, 0}},
-  };
-  for (const Case& c : cases) {
-    Mesh m;
-    m.vertices = c.corners;
-    m.triangles = {0, 1, 2};
-    std::vector<TiledVertex> out;
-    TileSplitter::Split(m, c.offset, c.scale, out);
-    ASSERT_EQ(out.size() % 3, 0u) << c.what;
-    EXPECT_NEAR(TotalArea(out), Area(c.corners[0], c.corners[1], c.corners[2]), 1e-3f) << c.what;
-    for (size_t i = 0; i < out.size(); i += 3) {
-      // All three corners of a piece come from one repeat: uv in 0..1 and the
-      // repeat index the same at the piece's centre as the uv says.
-      Vec2 centre = (out[i].position + out[i + 1].position + out[i + 2].position) / 3.0f;
-      Vec2 t{centre.x / c.scale.x + c.offset.x, centre.y / c.scale.y + c.offset.y};
-      Vec2 cellUv{t.x - std::floor(t.x), t.y - std::floor(t.y)};
-      Vec2 uv = (out[i].uv + out[i + 1].uv + out[i + 2].uv) / 3.0f;
-      EXPECT_NEAR(uv.x, cellUv.x, 1e-3f) << c.what;
-      EXPECT_NEAR(uv.y, cellUv.y, 1e-3f) << c.what;
-      for (size_t k = 0; k < 3; ++k) {
-        EXPECT_GE(out[i + k].uv.x, 0.0f);
-        EXPECT_LE(out[i + k].uv.x, 1.0f);
-        EXPECT_GE(out[i + k].uv.y, 0.0f);
-        EXPECT_LE(out[i + k].uv.y, 1.0f);
-      }
-    }
+// Every corner of a piece lies in the repeat that holds the piece's centre,
+// with the texture coordinate that repeat gives it.
+void ExpectInOneRepeat(const TiledVertex* corners, int count, Vec2 offset, Vec2 scale, const char* what) {
+  Vec2 centre{};
+  for (int k = 0; k < count; ++k) centre += corners[k].position / static_cast<float>(count);
+  const Vec2 cell{std::floor(centre.x / scale.x + offset.x), std::floor(centre.y / scale.y + offset.y)};
+  for (int k = 0; k < count; ++k) {
+    const Vec2 p = corners[k].position;
+    const Vec2 t{p.x / scale.x + offset.x - cell.x, p.y / scale.y + offset.y - cell.y};
+    EXPECT_NEAR(corners[k].uv.x, t.x, 1e-3f) << what;
+    EXPECT_NEAR(corners[k].uv.y, t.y, 1e-3f) << what;
   }
 }
 
-TEST(TileSplitterTest, ColoursAreCarriedAcrossCuts) {
+Mesh Triangle(Vec2 a, Vec2 b, Vec2 c) {
   Mesh m;
-  m.vertices = {{0, 0}, {4, 0}, {0, 1}};
-  m.colors = {Color(0, 0, 0), Color(1, 1, 1), Color(0, 0, 0)};
+  m.vertices = {a, b, c};
   m.triangles = {0, 1, 2};
-  std::vector<TiledVertex> out;
-  TileSplitter::Split(m, {}, {1, 1}, out);
-  for (const TiledVertex& v : out) EXPECT_NEAR(v.color.r, v.position.x / 4.0f, 1e-4f);
+  return m;
+}
+
+TEST(TileSplitterTest, PiecesKeepTheAreaAndEachLieInOneRepeat) {
+  struct Case {
+    const char* what;
+    Mesh mesh;
+    Vec2 scale;
+    Vec2 offset;
+    float area;
+  };
+  // A square of 4 units as a fan of 8 triangles about its centre, as a
+  // triangulated outline gives: most repeats are cut from several triangles.
+  Mesh fan;
+  fan.vertices = {{0, 0}, {-2, -2}, {0, -2}, {2, -2}, {2, 0}, {2, 2}, {0, 2}, {-2, 2}, {-2, 0}};
+  for (int i = 1; i <= 8; ++i) fan.triangles.insert(fan.triangles.end(), {0, i, i % 8 + 1});
+  const Case cases[] = {
+      {"inside one repeat", Triangle({0.1f, 0.1f}, {0.9f, 0.1f}, {0.1f, 0.9f}), {1, 1}, {0, 0}, 0.32f},
+      {"across many", Triangle({-3.3f, -1.1f}, {7.7f, 0.4f}, {1.2f, 5.9f}), {1, 1}, {0, 0}, 35.125f},
+      {"sliver", Triangle({-10, 0}, {10, 0.05f}, {10, 0}), {1.5f, 1.5f}, {0.25f, 0.75f}, 0.5f},
+      {"edges on the grid", Triangle({0, 0}, {2, 0}, {0, 2}), {1, 1}, {0, 0}, 2.0f},
+      {"clockwise", Triangle({0, 0}, {0, 3}, {3, 0}), {2, 0.5f}, {0.3f, 0}, 4.5f},
+      {"quad off the grid", Mesh::Quad({-4, -2}, {4, 2}), {2, 4}, {0.25f, 0.5f}, 32.0f},
+      {"fan", fan, {0.7f, 0.9f}, {0.1f, 0.2f}, 16.0f},
+  };
+  TileSplitter splitter;
+  std::vector<TiledVertex> triangles, rectangles;
+  for (const Case& c : cases) {
+    splitter.Split(c.mesh, c.offset, c.scale, triangles, rectangles);
+    ASSERT_EQ(triangles.size() % 3, 0u) << c.what;
+    ASSERT_EQ(rectangles.size() % 4, 0u) << c.what;
+    EXPECT_NEAR(TotalArea(triangles, rectangles), c.area, 1e-3f) << c.what;
+    for (size_t i = 0; i < triangles.size(); i += 3) ExpectInOneRepeat(&triangles[i], 3, c.offset, c.scale, c.what);
+    for (size_t i = 0; i < rectangles.size(); i += 4) ExpectInOneRepeat(&rectangles[i], 4, c.offset, c.scale, c.what);
+  }
+}
+
+TEST(TileSplitterTest, FilledRepeatsBecomeUprightRectangles) {
+  TileSplitter splitter;
+  std::vector<TiledVertex> triangles, rectangles;
+  // Half a repeat off the grid: five columns, the end ones half wide, all upright rectangles.
+  splitter.Split(Mesh::Quad({0, 0}, {4, 2}), {0.5f, 0}, {1, 1}, triangles, rectangles);
+  EXPECT_TRUE(triangles.empty());
+  ASSERT_EQ(rectangles.size(), 4u * 10);
+  for (size_t i = 0; i < rectangles.size(); i += 4) {
+    const Vec2 tl = rectangles[i].position, tr = rectangles[i + 1].position;
+    const Vec2 br = rectangles[i + 2].position, bl = rectangles[i + 3].position;
+    EXPECT_TRUE(tl.y == tr.y && bl.y == br.y && tl.x == bl.x && tr.x == br.x && tl.y > bl.y && tr.x > tl.x)
+        << "top left, top right, bottom right, bottom left";
+  }
+
+  // The inside of a triangulated outline comes out whole; only the repeats
+  // its edge crosses stay triangles.
+  Mesh fan;
+  fan.vertices = {{0, 0}, {-3, -3}, {3, -3}, {3, 3}, {0, 3.5f}, {-3, 3}};
+  for (int i = 1; i <= 5; ++i) fan.triangles.insert(fan.triangles.end(), {0, i, i % 5 + 1});
+  splitter.Split(fan, {}, {1, 1}, triangles, rectangles);
+  EXPECT_EQ(rectangles.size() / 4, 6u * 6) << "the 6 by 6 square below the peak";
+  EXPECT_FALSE(triangles.empty());
+
+  // A gradient cannot be one rectangle of one colour.
+  Mesh shaded = Mesh::Quad({0, 0}, {2, 2});
+  shaded.colors = {Color::Black(), Color::White(), Color::White(), Color::Black()};
+  splitter.Split(shaded, {}, {1, 1}, triangles, rectangles);
+  EXPECT_TRUE(rectangles.empty());
+  for (const TiledVertex& v : triangles) EXPECT_NEAR(v.color.r, v.position.x / 2.0f, 1e-4f) << "colour carried across cuts";
 }
 
 TEST(TileSplitterTest, BadIndicesAreSkippedNotRead) {
   Mesh m;
   m.vertices = {{0, 0}, {1, 0}, {0, 1}};
   m.triangles = {0, 1, 2, 0, 1, 7, -1, 1, 2};
-  std::vector<TiledVertex> out;
-  TileSplitter::Split(m, {}, {2, 2}, out);
-  EXPECT_EQ(out.size(), 3u);
-  TileSplitter::Copy(m, out);
-  EXPECT_EQ(out.size(), 3u);
+  TileSplitter splitter;
+  std::vector<TiledVertex> triangles, rectangles;
+  splitter.Split(m, {}, {2, 2}, triangles, rectangles);
+  EXPECT_EQ(triangles.size(), 3u);
+  TileSplitter::Copy(m, triangles);
+  EXPECT_EQ(triangles.size(), 3u);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "RenderFixture.hpp"
 #include "platform/render/SortingLayers.hpp"
 #include "platform/render/SpriteRenderer.hpp"
+#include "platform/render/TextureCache.hpp"
 #include "platform/render/WorldRenderer.hpp"
 
 namespace hh::test {
@@ -86,6 +87,11 @@ TEST_F(SpriteRendererTest, TintMultipliesAndAlphaBlends) {
   EXPECT_TRUE(Near(At({0, 0}), {0.5f, 0, 0.5f}, 0.02f));
 }
 
+// Pictures are turned and mirrored either ahead on the CPU or by the
+// renderer; both must put every pixel in the same place.
+const WorldRenderer::Turning kTurnings[] = {WorldRenderer::Turning::Cpu, WorldRenderer::Turning::Renderer};
+const char* Name(WorldRenderer::Turning t) { return t == WorldRenderer::Turning::Cpu ? "cpu" : "renderer"; }
+
 TEST_F(SpriteRendererTest, FlipAndNegativeScaleMirrorAboutThePivot) {
   struct Case {
     const char* what;
@@ -101,36 +107,77 @@ TEST_F(SpriteRendererTest, FlipAndNegativeScaleMirrorAboutThePivot) {
       {"both cancel", true, {-1, 1}, kRed, kBlue},
   };
   SpriteRenderer* r = Add("halves.svg", {0, 0});
-  for (const Case& c : cases) {
-    r->flipX = c.flipX;
-    r->transform().SetLocalScale(c.scale);
-    Frame();
-    EXPECT_TRUE(Near(At({-0.5f, 0}), c.left)) << c.what;
-    EXPECT_TRUE(Near(At({0.5f, 0}), c.right)) << c.what;
-  }
+  for (WorldRenderer::Turning turning : kTurnings) {
+    graphics->world().SetTurning(turning);
+    r->sprite.pivot = {0.5f, 0.5f};
+    for (const Case& c : cases) {
+      r->flipX = c.flipX;
+      r->transform().SetLocalScale(c.scale);
+      Frame();
+      EXPECT_TRUE(Near(At({-0.5f, 0}), c.left)) << c.what << ", " << Name(turning);
+      EXPECT_TRUE(Near(At({0.5f, 0}), c.right)) << c.what << ", " << Name(turning);
+    }
 
-  // A bottom-left pivot puts the picture up and to the right of the position;
-  // mirrored, it hangs to the left.
-  r->sprite.pivot = {0, 0};
-  r->flipX = false;
-  r->transform().SetLocalScale({1, 1});
-  Frame();
-  EXPECT_TRUE(Near(At({0.5f, 1.0f}), kRed));
-  EXPECT_TRUE(Near(At({1.5f, 1.0f}), kBlue));
-  EXPECT_TRUE(Near(At({-0.5f, 1.0f}), kBlack));
-  r->transform().SetLocalScale({-1, 1});
-  Frame();
-  EXPECT_TRUE(Near(At({-0.5f, 1.0f}), kRed));
-  EXPECT_TRUE(Near(At({-1.5f, 1.0f}), kBlue));
+    // A bottom-left pivot puts the picture up and to the right of the position;
+    // mirrored, it hangs to the left.
+    r->sprite.pivot = {0, 0};
+    r->flipX = false;
+    r->transform().SetLocalScale({1, 1});
+    Frame();
+    EXPECT_TRUE(Near(At({0.5f, 1.0f}), kRed)) << Name(turning);
+    EXPECT_TRUE(Near(At({1.5f, 1.0f}), kBlue)) << Name(turning);
+    EXPECT_TRUE(Near(At({-0.5f, 1.0f}), kBlack)) << Name(turning);
+    r->transform().SetLocalScale({-1, 1});
+    Frame();
+    EXPECT_TRUE(Near(At({-0.5f, 1.0f}), kRed)) << Name(turning);
+    EXPECT_TRUE(Near(At({-1.5f, 1.0f}), kBlue)) << Name(turning);
+  }
 }
 
-TEST_F(SpriteRendererTest, TurnsAnticlockwiseWithItsObject) {
+TEST_F(SpriteRendererTest, TurnsAnticlockwiseAboutThePivotWithItsObject) {
+  struct Case {
+    float degrees;
+    Vec2 pivot;
+    Vec2 red;    // a point on the red (left) end
+    Vec2 blue;   // one on the blue (right) end
+    Vec2 empty;  // one outside
+  };
+  const Case cases[] = {
+      {90.0f, {0.5f, 0.5f}, {0, -1.5f}, {0, 1.5f}, {1.5f, 0}},
+      {180.0f, {0.5f, 0.5f}, {1.5f, 0}, {-1.5f, 0}, {0, 1}},
+      {-90.0f, {0.5f, 0.5f}, {0, 1.5f}, {0, -1.5f}, {-1.5f, 0}},
+      {45.0f, {0.5f, 0.5f}, {-1.0f, -1.0f}, {1.0f, 1.0f}, {1.0f, -1.0f}},
+      {90.0f, {0.0f, 0.5f}, {0, 0.5f}, {0, 3.5f}, {0, -0.5f}},  // about its left end
+  };
   SpriteRenderer* r = Add("halves.svg", {0, 0}, {4, 1});
-  r->transform().SetAngle(90.0f);  // the red end now points down
+  for (WorldRenderer::Turning turning : kTurnings) {
+    graphics->world().SetTurning(turning);
+    for (const Case& c : cases) {
+      r->sprite.pivot = c.pivot;
+      r->transform().SetAngle(c.degrees);
+      Frame();
+      EXPECT_TRUE(Near(At(c.red), kRed)) << c.degrees << ", " << Name(turning);
+      EXPECT_TRUE(Near(At(c.blue), kBlue)) << c.degrees << ", " << Name(turning);
+      EXPECT_TRUE(Near(At(c.empty), kBlack)) << c.degrees << ", " << Name(turning);
+    }
+  }
+}
+
+TEST_F(SpriteRendererTest, CpuTurnedPicturesAreMadeOncePerAngleStep) {
+  graphics->world().SetTurning(WorldRenderer::Turning::Cpu);
+  SpriteRenderer* r = Add("halves.svg", {0, 0}, {4, 1});
+  // Steps are 360/128 degrees: these all round to the eleventh.
+  r->transform().SetAngle(30.9f);
   Frame();
-  EXPECT_TRUE(Near(At({0, -1.5f}), kRed));
-  EXPECT_TRUE(Near(At({0, 1.5f}), kBlue));
-  EXPECT_TRUE(Near(At({1.5f, 0}), kBlack));
+  const int made = graphics->textures().rasterisations();
+  for (float a : {31.2f, 30.6f, 30.9f + 360.0f, 30.9f - 360.0f}) {
+    r->transform().SetAngle(a);
+    Frame();
+  }
+  EXPECT_EQ(graphics->textures().rasterisations(), made);
+  r->transform().SetAngle(60.0f);
+  Frame();
+  EXPECT_EQ(graphics->textures().rasterisations(), made + 1);
 }
 
 TEST_F(SpriteRendererTest, ScaleOfParentsStretchesChildren) {
