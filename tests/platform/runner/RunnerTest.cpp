@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -49,7 +50,10 @@ GameSetup TinyGame() {
 class RunnerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / "helihaul-runner-test";
+    // CTest runs each case as its own process, side by side: one folder per case.
+    dir = fs::temp_directory_path() /
+          ("helihaul-runner-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+           "-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     report = (dir / "r.json").string();
     fs::remove(report);
