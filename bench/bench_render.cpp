@@ -26,6 +26,10 @@ namespace {
 std::atomic<long long> gAllocations{0};
 }
 
+// GCC pairs the malloc inside these with the frees below and warns of a
+// mismatch that is not there: they are the one allocator of the program.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
   gAllocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size ? size : 1)) return p;

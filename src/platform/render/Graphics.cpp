@@ -9,6 +9,7 @@
 
 #include "platform/core/Runtime.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/render/DrawContext.hpp"
 #include "platform/render/TextureCache.hpp"
 #include "platform/render/WorldRenderer.hpp"
 
@@ -20,12 +21,6 @@ constexpr int kSurfaceDepth = 32;
 constexpr float kChannelMax = 255.0f;
 // Vector art with its outlines wants smoothing when it is scaled or turned.
 constexpr const char* kLinearFiltering = "1";
-
-Uint8 Channel(float v) {
-  if (v <= 0.0f) return 0;
-  if (v >= 1.0f) return 255;
-  return static_cast<Uint8>(v * kChannelMax + 0.5f);
-}
 
 std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
 }  // namespace
@@ -169,9 +164,10 @@ void Graphics::Render() {
   if (!renderer_) return;
   textures_->BeginFrame();
   Camera* camera = Camera::main();
-  const Color bg = camera ? camera->backgroundColor : Color::Black();
+  const SDL_Color bg = DrawContext::ToSdl(camera ? camera->backgroundColor : Color::Black());
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, Channel(bg.r), Channel(bg.g), Channel(bg.b), kChannelMax);
+  // The frame is opaque whatever the background's alpha says.
+  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_);
   world_->Draw();
 }

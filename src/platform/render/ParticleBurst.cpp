@@ -28,6 +28,7 @@ void ParticleBurst::SetCapacity(int particles) {
 void ParticleBurst::Emit(int count) {
   const Vec2 origin = transform().position();
   const int room = std::min(count, capacity() - alive_);
+  if (room > 0) emitted_ = true;
   for (int i = 0; i < room; ++i) {
     Particle& p = pool_[static_cast<size_t>(alive_++)];
     const float angle = (direction + Random::Range(-0.5f, 0.5f) * spread) * Mathf::kDeg2Rad;
@@ -53,7 +54,7 @@ void ParticleBurst::Start() {
 
 void ParticleBurst::Update() {
   Simulate(Time::deltaTime());
-  if (destroyWhenDone && !playing_ && alive_ == 0) Runtime::Current().Destroy(&gameObject());
+  if (destroyWhenDone && emitted_ && !playing_ && alive_ == 0) Runtime::Current().Destroy(&gameObject());
 }
 
 void ParticleBurst::Simulate(float dt) {

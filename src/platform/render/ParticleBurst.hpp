@@ -68,6 +68,7 @@ class ParticleBurst : public Renderer {
   std::vector<Particle> pool_;
   int alive_ = 0;
   bool playing_ = false;
+  bool emitted_ = false;  // something was shown, so an empty pool means done
   float playTime_ = 0.0f;
   float emitDebt_ = 0.0f;
 };

@@ -266,17 +266,18 @@ void TextureCache::Fail(const std::string& path, Picture& picture, const std::st
   picture.failed = true;
 }
 
+void TextureCache::Release(SDL_Texture* texture) {
+  residentPixels_ -= std::min(residentPixels_, Pixels(texture));
+  SDL_DestroyTexture(texture);
+}
+
 void TextureCache::Evict(Picture& picture, size_t index) {
-  SDL_Texture* t = picture.rasters[index].texture;
-  residentPixels_ -= std::min(residentPixels_, Pixels(t));
-  SDL_DestroyTexture(t);
+  Release(picture.rasters[index].texture);
   picture.rasters.erase(picture.rasters.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 void TextureCache::EvictTurned(Picture& picture, size_t index) {
-  SDL_Texture* t = picture.turned[index].turned.texture;
-  residentPixels_ -= std::min(residentPixels_, Pixels(t));
-  SDL_DestroyTexture(t);
+  Release(picture.turned[index].turned.texture);
   picture.turned.erase(picture.turned.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
@@ -286,23 +287,19 @@ void TextureCache::TrimToBudget() {
     size_t index = 0;
     bool turned = false;
     uint64_t oldest = frame_;
+    auto consider = [&](Picture& picture, const auto& list, bool isTurned) {
+      for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].lastUsed < oldest) {
+          oldest = list[i].lastUsed;
+          victim = &picture;
+          index = i;
+          turned = isTurned;
+        }
+      }
+    };
     for (auto& [path, picture] : pictures_) {
-      for (size_t i = 0; i < picture.rasters.size(); ++i) {
-        if (picture.rasters[i].lastUsed < oldest) {
-          oldest = picture.rasters[i].lastUsed;
-          victim = &picture;
-          index = i;
-          turned = false;
-        }
-      }
-      for (size_t i = 0; i < picture.turned.size(); ++i) {
-        if (picture.turned[i].lastUsed < oldest) {
-          oldest = picture.turned[i].lastUsed;
-          victim = &picture;
-          index = i;
-          turned = true;
-        }
-      }
+      consider(picture, picture.rasters, false);
+      consider(picture, picture.turned, true);
     }
     // Everything left is in use this frame: going over the budget beats flicker.
     if (!victim) return;

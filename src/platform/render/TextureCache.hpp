@@ -102,6 +102,7 @@ class TextureCache {
   void Fail(const std::string& path, Picture& picture, const std::string& why);
   SDL_Surface* RasteriseSurface(const std::string& path, Picture& picture, int width, int height);
   SDL_Surface* Upright(const std::string& path, Picture& picture, int width, int height);
+  void Release(SDL_Texture* texture);
   void Evict(Picture& picture, size_t index);
   void EvictTurned(Picture& picture, size_t index);
   void ReleasePicture(Picture& picture);

@@ -67,8 +67,10 @@ TEST_F(EffectsTest, BurstCanTakeItsObjectAwayWhenDone) {
   auto* p = Add<ParticleBurst>({0, 0});
   p->lifetime = {0.05f, 0.05f};
   p->destroyWhenDone = true;
-  p->playOnStart = true;
   Ref<GameObject> object(&p->gameObject());
+  for (int i = 0; i < 10; ++i) Frame();
+  EXPECT_TRUE(object) << "not before it has shown anything";
+  p->Play();
   Frame();
   EXPECT_TRUE(object);
   for (int i = 0; i < 10; ++i) Frame();
