@@ -74,7 +74,7 @@ void ParticleBurst::Simulate(float dt) {
     Particle& p = pool_[static_cast<size_t>(i)];
     p.age += dt;
     if (p.age >= p.lifetime) {
-      // Order does not matter for specks; filling the hole keeps the live ones packed.
+      // Order does not matter for flecks; filling the hole keeps the live ones packed.
       p = pool_[static_cast<size_t>(--alive_)];
       continue;
     }

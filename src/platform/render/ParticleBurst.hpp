@@ -8,7 +8,7 @@
 
 namespace hh {
 
-// Short-lived specks for explosions, smoke and dust. Particles are thrown
+// Short-lived flecks for explosions, smoke and dust. Particles are thrown
 // from the object's position into the world and then move on their own
 // (moving the object does not drag them). The pool is sized once; a burst
 // that would overflow it drops the extra particles rather than allocate.
