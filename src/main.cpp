@@ -1,21 +1,33 @@
 #include <iostream>
 
 #include "content/SceneCatalog.hpp"
+#include "platform/core/Runtime.hpp"
 #include "platform/runner/CommandLine.hpp"
 #include "platform/runner/Report.hpp"
 #include "platform/runner/RunOptions.hpp"
 #include "platform/runner/Runner.hpp"
-#include "startup/LaunchOptions.hpp"
 #include "startup/SceneNames.hpp"
+#include "startup/save/SaveRecordJson.hpp"
 #include "startup/save/SaveTool.hpp"
+#include "startup/save/SerializationData.hpp"
+#include "startup/save/Serializer.hpp"
 
 namespace {
 
 void Configure(const hh::RunOptions& options) {
-  if (options.level) hh::LaunchOptions::SetCurrentLevel(*options.level);
+  // A run that skips the launch scene still plays with the player's record,
+  // so that a save moment later on does not replace it with a fresh one.
+  bool startsAtLaunch = options.scene ? *options.scene == hh::SceneNames::kLaunch : !options.level;
+  if (!startsAtLaunch) hh::Serializer::LoadData();
+  if (options.level) hh::SerializationData::currentData->currentLevel = *options.level;
+
+  // The level being played: the record's, while a level is on screen.
   hh::Report::AddSection("level", []() -> nlohmann::json {
-    if (!hh::LaunchOptions::hasLevel()) return nullptr;
-    return hh::LaunchOptions::currentLevel();
+    if (!hh::Runtime::HasCurrent() || hh::Runtime::Current().activeScene() != hh::SceneNames::kGame) return nullptr;
+    return hh::SerializationData::currentData->currentLevel;
+  });
+  hh::Report::AddSection("save", []() -> nlohmann::json {
+    return nlohmann::json::parse(hh::SaveRecordJson::Format(*hh::SerializationData::currentData));
   });
 }
 

@@ -9,11 +9,13 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "services/GlobalFunctions.hpp"
+#include "platform/ui/Text.hpp"
 #include "startup/GameController.hpp"
-#include "startup/LaunchController.hpp"
-#include "startup/LoadingController.hpp"
+#include "startup/LaunchManager.hpp"
+#include "startup/LoadingManager.hpp"
 #include "startup/MenuController.hpp"
 #include "startup/SceneNames.hpp"
+#include "text/Item.hpp"
 
 namespace hh {
 
@@ -26,16 +28,14 @@ constexpr Vec2 kTopLeft{0.0f, 1.0f};
 constexpr Vec2 kBottom{0.5f, 0.0f};
 constexpr Vec2 kBottomLeft{0.0f, 0.0f};
 constexpr Vec2 kBottomRight{1.0f, 0.0f};
-constexpr Color kFill = Color::Hex(0xffb627);
 
 // Canvas units from the anchor.
 constexpr Vec2 kSplashTitleAt{0.0f, 40.0f};
 constexpr Vec2 kSplashHelicopterAt{0.0f, -130.0f};
 constexpr Vec2 kMenuTitleAt{0.0f, -150.0f};  // from the top
 constexpr Vec2 kPlayAt{0.0f, -40.0f};
-constexpr Vec2 kSpinnerAt{0.0f, 110.0f};
+constexpr Vec2 kLoadingImageAt{0.0f, 110.0f};
 constexpr Vec2 kCaptionAt{0.0f, -40.0f};
-constexpr Vec2 kBarAt{0.0f, -130.0f};
 
 // Where the menu's pictures sit, as anchors: a cloud on either side, clear of the title even at 4:3.
 constexpr Vec2 kBigCloudAnchor{0.1f, 0.84f};
@@ -51,9 +51,8 @@ constexpr Vec2 kBackSize{200.0f, 88.0f};
 constexpr Vec2 kBackOffset{130.0f, -70.0f};  // from the top left corner
 constexpr Vec2 kHelicopterSize{280.0f, 158.0f};
 constexpr Vec2 kCloudSize{220.0f, 110.0f};
-constexpr Vec2 kSpinnerSize{160.0f, 160.0f};
-constexpr Vec2 kBarSize{600.0f, 36.0f};
-constexpr float kBarInset = 6.0f;
+constexpr Vec2 kLoadingImageSize{160.0f, 160.0f};
+constexpr float kCaptionWidth = 600.0f;
 constexpr float kCaptionLines = 2.0f;  // room for a translation that wraps
 
 // World units: the camera shows 2 * kViewHalfHeight of the world from top to bottom.
@@ -90,8 +89,9 @@ void SceneCatalog::RegisterAll(Runtime& runtime) {
 void SceneCatalog::BuildLaunch(Runtime& runtime) {
   GameObject* services = runtime.CreateObject("GlobalFunctions");
   services->tag = GlobalFunctions::kTag;
-  services->AddComponent<GlobalFunctions>();
-  runtime.CreateObject("LaunchController")->AddComponent<LaunchController>();
+  auto* globalFunctions = services->AddComponent<GlobalFunctions>();
+  auto* launch = runtime.CreateObject("LaunchManager")->AddComponent<LaunchManager>();
+  launch->globalFunctions = globalFunctions;
   AddCamera(runtime);
 
   GameObject& canvas = UiFactory::Canvas(runtime, "SplashCanvas");
@@ -111,29 +111,22 @@ void SceneCatalog::BuildMenu(Runtime& runtime) {
   AddGround(canvas);
   UiFactory::Picture(canvas, "Helicopter", "menu/helicopter.svg", kCentre, kMenuHelicopterAt, kHelicopterSize);
   UiFactory::Label(canvas, "Title", "Helihaul", UiFactory::kTitleSize, kTop, kMenuTitleAt, kTitleSize);
-  Button& play = UiFactory::TextButton(canvas, "PlayButton", "Play", kCentre, kPlayAt, kPlaySize);
+  Button& play = UiFactory::TextButton(canvas, "PlayButton", Item::startgame, kCentre, kPlayAt, kPlaySize);
   play.onClick.AddListener([menu] { menu->Play(); });
 }
 
 void SceneCatalog::BuildLoading(Runtime& runtime) {
-  auto* loading = runtime.CreateObject("LoadingController")->AddComponent<LoadingController>();
+  auto* loading = runtime.CreateObject("LoadingManager")->AddComponent<LoadingManager>();
   AddCamera(runtime);
 
   GameObject& canvas = UiFactory::Canvas(runtime, "LoadingCanvas");
   UiFactory::Backdrop(canvas, "Sky", "").color = UiFactory::kSky;
-  Image& spinner = UiFactory::Picture(canvas, "Spinner", "ui/rotor.svg", kCentre, kSpinnerAt, kSpinnerSize);
-  UiFactory::Label(canvas, "Caption", "Loading...", UiFactory::kCaptionSize, kCentre, kCaptionAt,
-                   {kBarSize.x, UiFactory::kCaptionSize * kCaptionLines});
-  Image& bar = UiFactory::Picture(canvas, "ProgressBar", "", kCentre, kBarAt, kBarSize);
-  bar.color = UiFactory::kInk;
-  // The fill grows inside a track inset in the bar, so that it never has to shrink below nothing.
-  GameObject& track = UiFactory::Element(bar.gameObject(), "Track", kCentre, {}, {});
-  RectTransform::Of(track).Stretch(kBarInset);
-  Image& fill = UiFactory::Backdrop(track, "Fill", "");
-  fill.color = kFill;
+  Image& picture = UiFactory::Picture(canvas, "LoadingImage", "ui/rotor.svg", kCentre, kLoadingImageAt, kLoadingImageSize);
+  Text& caption = UiFactory::Label(canvas, "LoadingText", Item::loading, UiFactory::kCaptionSize, kCentre, kCaptionAt,
+                                   {kCaptionWidth, UiFactory::kCaptionSize * kCaptionLines});
 
-  loading->spinner = &spinner.gameObject().transform();
-  loading->progressFill = &fill.rectTransform();
+  loading->loadingText = &caption;
+  loading->loadingImage = &picture;
 }
 
 void SceneCatalog::BuildGame(Runtime& runtime) {
@@ -144,7 +137,7 @@ void SceneCatalog::BuildGame(Runtime& runtime) {
   ground->AddComponent<SpriteRenderer>()->sprite = Sprite{"menu/ground.svg", kWorldGroundSize};
 
   GameObject& canvas = UiFactory::Canvas(runtime, "GameCanvas");
-  Button& back = UiFactory::TextButton(canvas, "ExitButton", "Back", kTopLeft, kBackOffset, kBackSize);
+  Button& back = UiFactory::TextButton(canvas, "ExitButton", Item::back, kTopLeft, kBackOffset, kBackSize);
   back.onClick.AddListener([game] { game->Exit(); });
 }
 

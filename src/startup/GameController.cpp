@@ -2,8 +2,9 @@
 
 #include "platform/core/SceneManager.hpp"
 #include "platform/input/Input.hpp"
-#include "startup/LaunchOptions.hpp"
 #include "startup/SceneNames.hpp"
+#include "startup/save/SerializationData.hpp"
+#include "startup/save/Serializer.hpp"
 
 namespace hh {
 
@@ -15,7 +16,9 @@ void GameController::Exit() {
   // A second press before the switch must not queue the loading scene twice.
   if (leaving_) return;
   leaving_ = true;
-  LaunchOptions::SetCurrentLevel(LaunchOptions::kNoLevel);
+  // The level left is saved; the way back to the menu is not.
+  Serializer::SaveData();
+  SerializationData::currentData->currentLevel = kBackToMenu;
   SceneManager::LoadScene(SceneNames::kLoading);
 }
 

@@ -7,6 +7,8 @@ namespace hh {
 // goes through the loading screen to the menu.
 class GameController : public Component {
  public:
+  static constexpr int kBackToMenu = -1;  // the loading scene's way back to the menu
+
   void Update() override;
   void Exit();
 

@@ -1,0 +1,145 @@
+#include "LaunchManager.hpp"
+
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Runtime.hpp"
+#include "platform/core/SceneManager.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/services/ConsentSource.hpp"
+#include "platform/services/Services.hpp"
+#include "services/GlobalFunctions.hpp"
+#include "startup/KeyValueStore.hpp"
+#include "startup/SceneNames.hpp"
+#include "startup/save/SaveRecordRules.hpp"
+#include "startup/save/SerializationData.hpp"
+#include "startup/save/Serializer.hpp"
+
+namespace hh {
+
+namespace {
+
+constexpr const char* kLogPrefix = "launch: ";
+constexpr float kNormalTimeScale = 1.0f;
+constexpr int32_t kOwned = 1;  // the store's flag for an owned helicopter
+
+std::string Numbered(const char* key, int n) { return key + std::to_string(n); }
+
+// Until the services object can start advertising, the launch leaves it off.
+template <class Target>
+void CallLoadAds(Target& services, int npa) {
+  if constexpr (requires { services.LoadAds(npa); }) services.LoadAds(npa);
+}
+
+}  // namespace
+
+void LaunchManager::Start() {
+  if (!Serializer::SaveFileExists()) SerializationData::currentData = SerializationData::Create();
+  Serializer::LoadData();
+  MigrateOldStore();
+  Time::SetTimeScale(kNormalTimeScale);
+  SerializationData& record = *SerializationData::currentData;
+  if (record.gameStarts < kCountedLaunches) ++record.gameStarts;
+  EEACheck();
+  StartCoroutine("LoadLevel");
+}
+
+void LaunchManager::MigrateOldStore() {
+  KeyValueStore store = KeyValueStore::Read();
+  if (store.GetInt("GameStart") < 1) return;
+  Migrate(store, *SerializationData::currentData);
+  // The next load would mend a value the game cannot use (a day of 0 from a
+  // missing key, a level past the last); mending it now keeps this run the same.
+  std::string mended;
+  if (int n = SaveRecordRules::Repair(*SerializationData::currentData, &mended))
+    std::cerr << kLogPrefix << n << " value(s) from " << KeyValueStore::kFileName
+              << " out of range set back to the default (first " << mended << ")\n";
+  // Clearing the store first would leave the carried-over progress in memory
+  // only, lost if the process ends before the next save moment. So the record
+  // is saved first; when that fails the store stays, and the next launch
+  // carries the progress over again.
+  Serializer::SaveData();
+  if (Serializer::pendingNotice() == SaveNotice::saveFailed) {
+    std::cerr << kLogPrefix << "the progress carried over from " << KeyValueStore::kFileName
+              << " could not be saved; the old store is kept until it can\n";
+    return;
+  }
+  std::string error;
+  if (!store.DeleteAll(&error))
+    std::cerr << kLogPrefix << KeyValueStore::kFileName << " could not be cleared: " << error << "\n";
+}
+
+void LaunchManager::Migrate(const KeyValueStore& store, SerializationData& record) {
+  record.gameStarts = store.GetInt("GameStart");
+  for (int h = 0; h < SerializationData::kHelicopterCount; ++h)
+    record.helicoptersUnlocked[h] = store.GetInt(Numbered("ActiveHelicopter", h)) == kOwned;
+  record.currentLevel = store.GetInt("UnlockedLvl") - 1;
+  record.lastDay1 = store.GetInt("LastDay1");
+  record.lastDay2 = store.GetInt("LastDay2");
+  record.language = store.GetInt("Language");
+  record.soundsOnOff = store.GetInt("SoundOnOff");
+  record.musicOnOff = store.GetInt("MusicOnOff");
+  record.gold = store.GetInt("Gold");
+  for (int n = 1; n <= SerializationData::kLevelCount; ++n) record.levels[n - 1] = store.GetInt(Numbered("Level", n));
+  record.currentHelicopter = store.GetInt("ActualHelicopter");
+  record.facebook = store.GetInt("FacebookLike") != 0;
+  record.tutorial = store.GetInt("Tutorial") != 0;
+  for (int h = 0; h < SerializationData::kHelicopterCount; ++h)
+    for (int part = 1; part <= SerializationData::PartCount(h); ++part)
+      record.helicopterParts[h][part - 1] = store.GetInt(Numbered("Helicopter", h) + Numbered("Part", part));
+}
+
+int LaunchManager::AskConsentStatus() {
+  ConsentSource* source = Services::Consent();
+  if (!source) return kStatusUnknown;
+  switch (source->IsEEA()) {
+    case ConsentSource::kOutsideEEA:
+      return kStatusOutsideEEA;
+    case ConsentSource::kInsideEEA:
+      return kStatusInsideEEA;
+    default:
+      return kStatusUnknown;
+  }
+}
+
+void LaunchManager::EEACheck() {
+  SerializationData& record = *SerializationData::currentData;
+  if (record.statusEEA == kStatusUnknown) record.statusEEA = AskConsentStatus();
+  switch (record.statusEEA) {
+    case kStatusOutsideEEA:
+    case kStatusPersonalised:
+      StartAdvertising(kAllowPersonalised);
+      break;
+    case kStatusNonPersonalised:
+      StartAdvertising(kNonPersonalisedOnly);
+      break;
+    default:
+      break;  // the menu asks the player
+  }
+}
+
+void LaunchManager::StartAdvertising(int npa) {
+  // The scene's services object stands aside when one from an earlier scene
+  // survives; then the survivor is the one to ask.
+  GlobalFunctions* services = globalFunctions.get();
+  if (!services) {
+    GameObject* found = gameObject().runtime().FindWithTag(GlobalFunctions::kTag);
+    services = found ? found->GetComponent<GlobalFunctions>() : nullptr;
+  }
+  if (services) CallLoadAds(*services, npa);
+}
+
+Routine LaunchManager::LoadLevel() {
+  co_await WaitForSeconds{kMenuDelaySeconds};
+  std::shared_ptr<AsyncOperation> load = SceneManager::LoadSceneAsync(SceneNames::kMenu);
+  while (!load->isDone) co_await NextFrame{};
+}
+
+const MethodTable* LaunchManager::Methods() const {
+  static const MethodTable table = MethodTable("LaunchManager").Coroutine("LoadLevel", &LaunchManager::LoadLevel);
+  return &table;
+}
+
+}  // namespace hh
