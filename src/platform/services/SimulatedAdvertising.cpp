@@ -11,6 +11,7 @@ constexpr const char* kAdsAvailableKey = "adsAvailable";
 constexpr const char* kRewardedAvailableKey = "rewardedAvailable";
 constexpr const char* kRewardedWatchedKey = "rewardedWatched";
 constexpr const char* kRewardedAmountKey = "rewardedAmount";
+constexpr const char* kShowSecondsKey = "adShowSeconds";
 // Frame times summed in floating point land a hair short of the due time.
 constexpr double kDueTolerance = 1e-6;
 
@@ -93,8 +94,22 @@ void SimulatedAdvertising::Show(Slot& slot) {
     return;
   }
   slot.state = State::Showing;
-  slot.closesAt = Now() + showSeconds_;
+  const int settingSeconds = Settings::GetInt(kShowSecondsKey, 0);
+  slot.closesAt = Now() + (settingSeconds > 0 ? settingSeconds : showSeconds_);
   log_.push_back(std::string(slot.kind) + " shown npa=" + Flag(slot.nonPersonalised));
+}
+
+double SimulatedAdvertising::FullScreenSecondsLeft() const {
+  const Slot* showing = IsShowingInterstitial() ? &interstitial_ : IsShowingRewarded() ? &rewarded_ : nullptr;
+  if (!showing) return 0.0;
+  const double left = showing->closesAt - Now();
+  return left > 0.0 ? left : 0.0;
+}
+
+void SimulatedAdvertising::DismissInterstitial() {
+  if (!IsShowingInterstitial()) return;
+  interstitial_.closesAt = Now();
+  log_.push_back("interstitial dismissed");
 }
 
 void SimulatedAdvertising::Answer(Slot& slot, bool available) {

@@ -14,6 +14,7 @@ namespace hh {
 //   "rewardedAvailable" (default true) false makes rewarded loads fail
 //   "rewardedWatched"  (default true)  false: the player closes rewarded ads early
 //   "rewardedAmount"   (default 1)     what a watched rewarded ad pays
+//   "adShowSeconds"    (default 1)     whole seconds a full-screen ad stays up
 // As with a real network, answers come later: loads answer at the next Pump, a
 // full-screen ad closes once its showing time of unscaled game time has passed
 // (the game may pause itself meanwhile), and callbacks run only inside Pump.
@@ -44,6 +45,13 @@ class SimulatedAdvertising : public AdvertisingService, public EngineModule {
 
   bool IsBannerVisible() const;
   bool IsShowingFullScreen() const;
+  bool IsShowingInterstitial() const { return interstitial_.state == State::Showing; }
+  bool IsShowingRewarded() const { return rewarded_.state == State::Showing; }
+  // Until the full-screen ad on show closes by itself; 0 when none shows.
+  double FullScreenSecondsLeft() const;
+  // The player pressed the close button of the full-screen ad. Like a real
+  // one, it reports its closing later: at the next pump.
+  void DismissInterstitial();
   void SetShowSeconds(double seconds) { showSeconds_ = seconds; }
   const std::vector<std::string>& Log() const { return log_; }
 
