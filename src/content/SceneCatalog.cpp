@@ -1,5 +1,6 @@
 #include "SceneCatalog.hpp"
 
+#include "content/GlobalFunctionsPrefab.hpp"
 #include "content/UiFactory.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Runtime.hpp"
@@ -88,10 +89,9 @@ void SceneCatalog::RegisterAll(Runtime& runtime) {
 
 void SceneCatalog::BuildLaunch(Runtime& runtime) {
   GameObject* services = runtime.CreateObject("GlobalFunctions");
-  services->tag = GlobalFunctions::kTag;
-  auto* globalFunctions = services->AddComponent<GlobalFunctions>();
+  GlobalFunctionsPrefab::Build(*services);
   auto* launch = runtime.CreateObject("LaunchManager")->AddComponent<LaunchManager>();
-  launch->globalFunctions = globalFunctions;
+  launch->globalFunctions = services->GetComponent<GlobalFunctions>();
   AddCamera(runtime);
 
   GameObject& canvas = UiFactory::Canvas(runtime, "SplashCanvas");

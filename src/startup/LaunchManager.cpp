@@ -27,12 +27,6 @@ constexpr int32_t kOwned = 1;  // the store's flag for an owned helicopter
 
 std::string Numbered(const char* key, int n) { return key + std::to_string(n); }
 
-// Until the services object can start advertising, the launch leaves it off.
-template <class Target>
-void CallLoadAds(Target& services, int npa) {
-  if constexpr (requires { services.LoadAds(npa); }) services.LoadAds(npa);
-}
-
 }  // namespace
 
 void LaunchManager::Start() {
@@ -128,7 +122,7 @@ void LaunchManager::StartAdvertising(int npa) {
     GameObject* found = gameObject().runtime().FindWithTag(GlobalFunctions::kTag);
     services = found ? found->GetComponent<GlobalFunctions>() : nullptr;
   }
-  if (services) CallLoadAds(*services, npa);
+  if (services) services->LoadAds(npa);
 }
 
 Routine LaunchManager::LoadLevel() {
