@@ -104,10 +104,10 @@ void LaunchManager::EEACheck() {
   switch (record.statusEEA) {
     case kStatusOutsideEEA:
     case kStatusPersonalised:
-      StartAdvertising(kAllowPersonalised);
+      StartAdvertising(GlobalFunctions::kPersonalised);
       break;
     case kStatusNonPersonalised:
-      StartAdvertising(kNonPersonalisedOnly);
+      StartAdvertising(GlobalFunctions::kNonPersonalised);
       break;
     default:
       break;  // the menu asks the player

@@ -17,8 +17,6 @@ class LaunchManager : public Component {
  public:
   static constexpr float kMenuDelaySeconds = 2.5f;
   static constexpr int kCountedLaunches = 100;  // gameStarts is held here
-  static constexpr int kAllowPersonalised = 0;  // LoadAds' "npa" value
-  static constexpr int kNonPersonalisedOnly = 1;
 
   // Statuses of statusEEA.
   static constexpr int kStatusUnknown = 0;

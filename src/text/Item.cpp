@@ -156,7 +156,8 @@ const char* const kEnglishTips[Item::kTipCount] = {
     "lift goes down again.",
     "This lift has two spots. Every load you set on it raises it one step, so bring two loads to lift it all the "
     "way up.",
-    "Drop a load into the drawbridge's frame and the bridge swings down. Once it is open, it stays open.",
+    "Set a load down at the drawbridge and its two halves swing down to let the vehicle across. Once open, it "
+    "stays open.",
     "A suspended platform holds only while a load sits on it. Keep the load in place until the vehicle is safely "
     "across.",
     "A wall blocks the road. Catch the ram with your hook and swing it into the wall until the wall breaks.",
