@@ -108,6 +108,22 @@ TEST_F(LaunchTest, MigrationCopiesTheStoreSavesAndThenClearsIt) {
   EXPECT_FALSE(ads.requests.empty()) << "status 3 from the file still starts advertising";
 }
 
+// Whether the old store was still on disk when the migrated record replaced the save file.
+bool gStoreThereAtSave = false;
+
+TEST_F(LaunchTest, MigratedRecordIsOnDiskBeforeTheStoreGoes) {
+  WriteFile(KeyValueStore::kFileName, "GameStart=3\nGold=50\n");
+  gStoreThereAtSave = false;
+  Serializer::stepHook = [](SaveStep step) {
+    if (step == SaveStep::NewReplaced) gStoreThereAtSave = Storage::Exists(KeyValueStore::kFileName);
+    return true;
+  };
+  Launch();
+  Serializer::stepHook = nullptr;
+  EXPECT_TRUE(gStoreThereAtSave) << "a crash right after the save still finds the progress in one place or the other";
+  EXPECT_FALSE(Exists(KeyValueStore::kFileName));
+}
+
 TEST_F(LaunchTest, NextLaunchAfterAMigrationDoesNotMigrateAgain) {
   WriteFile(KeyValueStore::kFileName, "GameStart=3\nGold=50\n");
   Launch();

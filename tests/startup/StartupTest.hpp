@@ -41,6 +41,7 @@ class StartupTest : public ::testing::Test {
     SceneCatalog::RegisterAll(rt);
   }
   void TearDown() override {
+    Serializer::stepHook = nullptr;
     Services::SetConsent(nullptr);
     Services::SetAdvertising(nullptr);
     std::error_code ec;
