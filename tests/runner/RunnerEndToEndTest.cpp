@@ -191,6 +191,7 @@ TEST_F(RunnerEndToEndTest, SameSeedAndScriptGiveTheSameReport) {
     return a;
   };
   ASSERT_EQ(RunQuick(with("a.json")).exitCode, 0);
+  fs::remove_all(dir / "data");  // the first run saved its progress; start the second from the same nothing
   ASSERT_EQ(RunQuick(with("b.json")).exitCode, 0);
   EXPECT_EQ(ReadFile(dir / "a.json"), ReadFile(dir / "b.json"));
   EXPECT_EQ(Report("a.json")["seed"], 77);
