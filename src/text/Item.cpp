@@ -150,8 +150,8 @@ const TextEntry kTexts[] = {
 };
 
 const char* const kEnglishTips[Item::kTipCount] = {
-    "Fly over a load and press the hook button to catch it. Press it again to set the load down where the truck "
-    "needs it.",
+    "Press the hook button to open the hook, then touch a load with it to catch it. Press the button again to let "
+    "the load go where the vehicle needs it.",
     "Set a load down on the lift: its weight raises the lift so the vehicle can pass. Take the load away and the "
     "lift goes down again.",
     "This lift has two spots. Every load you set on it raises it one step, so bring two loads to lift it all the "
