@@ -17,7 +17,6 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kBottom{0.5f, 0.0f};
 constexpr Vec2 kTopLeft{0.0f, 1.0f};
 constexpr Vec2 kTopRight{1.0f, 1.0f};
-constexpr Vec2 kMiddleLeft{0.0f, 0.5f};
 constexpr Color kCurtain{0.03f, 0.05f, 0.09f, 0.94f};
 constexpr Color kTagInk = Color::Hex(0x1d2b3a);
 constexpr Color kBarTrack{1.0f, 1.0f, 1.0f, 0.25f};
@@ -39,8 +38,8 @@ constexpr float kCardTitleFont = 54.0f;
 constexpr Vec2 kCardLineAt{0.0f, -222.0f};
 constexpr Vec2 kCardLineSize{760.0f, 40.0f};
 constexpr float kCardLineFont = 30.0f;
-constexpr Vec2 kTagAt{92.0f, -30.0f};
-constexpr Vec2 kTagSize{160.0f, 34.0f};
+constexpr Vec2 kTagAt{150.0f, -36.0f};
+constexpr Vec2 kTagSize{240.0f, 34.0f};
 constexpr float kTagFont = 22.0f;
 constexpr Vec2 kCloseAt{-64.0f, -64.0f};
 constexpr Vec2 kCloseSize{88.0f, 88.0f};
@@ -48,8 +47,8 @@ constexpr Vec2 kCrossSize{44.0f, 44.0f};
 
 constexpr Vec2 kVideoSize{820.0f, 462.0f};  // 16:9
 constexpr Vec2 kVideoAt{0.0f, 40.0f};
-constexpr Vec2 kCountdownAt{-120.0f, -34.0f};
-constexpr Vec2 kCountdownSize{220.0f, 44.0f};
+constexpr Vec2 kCountdownAt{-150.0f, -36.0f};
+constexpr Vec2 kCountdownSize{240.0f, 44.0f};
 constexpr float kCountdownFont = 32.0f;
 constexpr Vec2 kBarAt{0.0f, -226.0f};
 constexpr Vec2 kBarSize{820.0f, 16.0f};
@@ -69,6 +68,8 @@ void Tag(GameObject& parent, const char* text) {
   Text& tag = UiFactory::Label(parent, "AdTag", text, kTagFont, kTopLeft, kTagAt, kTagSize);
   tag.color = kBarFill;
   tag.outlineColor = kTagInk;
+  tag.alignment = TextAnchor::MiddleLeft;
+  tag.wrap = false;
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ constexpr Vec2 kTopRight{1.0f, 1.0f};
 constexpr Vec2 kFallbackAt{-200.0f, -60.0f};
 constexpr Vec2 kSize{320.0f, 120.0f};
 
-constexpr Vec2 kOldAmountAt{-160.0f, 40.0f};  // 36 above its landing place
+constexpr Vec2 kOldAmountAt{-160.0f, 32.0f};  // 28 above its landing place
 constexpr Vec2 kOldAmountSize{300.0f, 56.0f};
 constexpr float kOldAmountFont = 44.0f;
 constexpr Vec2 kChangeAt{-160.0f, -48.0f};

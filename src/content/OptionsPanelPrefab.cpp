@@ -30,7 +30,7 @@ constexpr float kFrameCorner = 44.0f;
 constexpr Vec2 kFrameArt{256.0f, 256.0f};
 
 constexpr Vec2 kHeaderAt{0.0f, -62.0f};
-constexpr Vec2 kHeaderSize{300.0f, 84.0f};
+constexpr Vec2 kHeaderSize{260.0f, 84.0f};
 constexpr Vec2 kHeaderArt{300.0f, 84.0f};
 constexpr float kHeaderCorner = 38.0f;
 constexpr float kTitleMargin = 14.0f;
@@ -52,8 +52,8 @@ constexpr float kLabelMinFont = 22.0f;
 constexpr float kSwitchX = -168.0f;
 constexpr Vec2 kSwitchSize{88.0f, 88.0f};
 constexpr Vec2 kIconSize{60.0f, 60.0f};
-constexpr float kSliderX = 46.0f;
-constexpr Vec2 kSliderSize{292.0f, 88.0f};  // the whole row height takes presses
+constexpr float kSliderX = 56.0f;
+constexpr Vec2 kSliderSize{272.0f, 88.0f};  // the whole row height takes presses
 constexpr float kTrackHeight = 28.0f;
 constexpr float kTrackCorner = 14.0f;
 constexpr Vec2 kTrackArt{120.0f, 28.0f};
