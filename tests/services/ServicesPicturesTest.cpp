@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "ServicesFixture.hpp"
+#include "content/SceneCatalog.hpp"
 #include "content/UiFactory.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
+#include "startup/SceneNames.hpp"
 
 namespace hh {
 namespace {
@@ -103,6 +105,19 @@ TEST_P(ServicesPicturesTest, TheOptionsPanelFitsWithBigControls) {
   services->SetGoldText(658);
   FramesFor(0.6);
   Picture("gold");
+}
+
+TEST_P(ServicesPicturesTest, TheOptionsPanelOverTheMenuScene) {
+  SceneCatalog::RegisterAll(rt);
+  rt.LoadScene(SceneNames::kMenu);
+  Frame();
+  GameObject* menuCanvas = rt.FindByName("MenuCanvas");
+  ASSERT_NE(menuCanvas, nullptr);
+  services->InitializeGlobalFunctionsObject(&RectTransform::Of(*menuCanvas), nullptr, &menu);
+  services->InstantiateOptionsPanel();
+  Frame();
+  ExpectReachable(*services->optionsPanel);
+  Picture("options-menu");
 }
 
 TEST_P(ServicesPicturesTest, TheStandInsAdvertisementsCoverWhatTheyShould) {
