@@ -1,5 +1,6 @@
 #include "AdvertisingStandInPrefab.hpp"
 
+#include "content/Anchors.hpp"
 #include "content/UiFactory.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/Button.hpp"
@@ -13,10 +14,6 @@ namespace hh {
 
 namespace {
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kBottom{0.5f, 0.0f};
-constexpr Vec2 kTopLeft{0.0f, 1.0f};
-constexpr Vec2 kTopRight{1.0f, 1.0f};
 constexpr Color kCurtain{0.03f, 0.05f, 0.09f, 0.94f};
 constexpr Color kTagInk = Color::Hex(0x1d2b3a);
 constexpr Color kBarTrack{1.0f, 1.0f, 1.0f, 0.25f};
@@ -65,7 +62,7 @@ GameObject& Curtain(GameObject& canvas, const char* name) {
 }
 
 void Tag(GameObject& parent, const char* text) {
-  Text& tag = UiFactory::Label(parent, "AdTag", text, kTagFont, kTopLeft, kTagAt, kTagSize);
+  Text& tag = UiFactory::Label(parent, "AdTag", text, kTagFont, Anchors::kTopLeft, kTagAt, kTagSize);
   tag.color = kBarFill;
   tag.outlineColor = kTagInk;
   tag.alignment = TextAnchor::MiddleLeft;
@@ -90,14 +87,14 @@ void AdvertisingStandInPrefab::Build(GameObject& root) {
 }
 
 GameObject& AdvertisingStandInPrefab::BuildBanner(GameObject& canvas) {
-  Image& strip = UiFactory::Picture(canvas, "AdBanner", "ads/banner.svg", kBottom, {}, kBannerSize);
-  strip.rectTransform().pivot = kBottom;
+  Image& strip = UiFactory::Picture(canvas, "AdBanner", "ads/banner.svg", Anchors::kBottom, {}, kBannerSize);
+  strip.rectTransform().pivot = Anchors::kBottom;
   strip.raycastTarget = true;  // a tap on a banner never reaches the game
   GameObject& o = strip.gameObject();
-  Text& title = UiFactory::Label(o, "AdBannerTitle", "Pip's Pickles", kBannerTitleFont, kCentre, kBannerTitleAt,
-                                 kBannerTextSize);
+  Text& title = UiFactory::Label(o, "AdBannerTitle", "Pip's Pickles", kBannerTitleFont, Anchors::kCentre,
+                                 kBannerTitleAt, kBannerTextSize);
   title.alignment = TextAnchor::MiddleLeft;
-  Text& line = UiFactory::Label(o, "AdBannerLine", "Crunch o'clock, every o'clock.", kBannerLineFont, kCentre,
+  Text& line = UiFactory::Label(o, "AdBannerLine", "Crunch o'clock, every o'clock.", kBannerLineFont, Anchors::kCentre,
                                 kBannerLineAt, kBannerTextSize);
   line.alignment = TextAnchor::MiddleLeft;
   return o;
@@ -105,35 +102,36 @@ GameObject& AdvertisingStandInPrefab::BuildBanner(GameObject& canvas) {
 
 GameObject& AdvertisingStandInPrefab::BuildInterstitial(GameObject& canvas, GameObject*& closeButton) {
   GameObject& screen = Curtain(canvas, "AdInterstitial");
-  Image& card = UiFactory::Picture(screen, "AdCard", "ads/interstitial.svg", kCentre, {}, kCardSize);
+  Image& card = UiFactory::Picture(screen, "AdCard", "ads/interstitial.svg", Anchors::kCentre, {}, kCardSize);
   GameObject& c = card.gameObject();
   Tag(c, "Advertisement");
-  UiFactory::Label(c, "AdTitle", "Breezy Balloon Tours", kCardTitleFont, kCentre, kCardTitleAt, kCardTitleSize);
-  UiFactory::Label(c, "AdLine", "See the hills from above, no helicopter needed.", kCardLineFont, kCentre,
+  UiFactory::Label(c, "AdTitle", "Breezy Balloon Tours", kCardTitleFont, Anchors::kCentre, kCardTitleAt,
+                   kCardTitleSize);
+  UiFactory::Label(c, "AdLine", "See the hills from above, no helicopter needed.", kCardLineFont, Anchors::kCentre,
                    kCardLineAt, kCardLineSize);
 
-  GameObject& close = UiFactory::Element(screen, "AdCloseButton", kTopRight, kCloseAt, kCloseSize);
+  GameObject& close = UiFactory::Element(screen, "AdCloseButton", Anchors::kTopRight, kCloseAt, kCloseSize);
   Image* face = close.AddComponent<Image>();
   face->sprite = Sprite{"ui/close_button.svg", kCloseSize};
   Button* button = close.AddComponent<Button>();
   button->targetGraphic = face;
   button->pressedColor = kPressed;
-  UiFactory::Picture(close, "Cross", "ui/cross.svg", kCentre, {}, kCrossSize);
+  UiFactory::Picture(close, "Cross", "ui/cross.svg", Anchors::kCentre, {}, kCrossSize);
   closeButton = &close;
   return screen;
 }
 
-GameObject& AdvertisingStandInPrefab::BuildRewarded(GameObject& canvas, GameObject*& countdown,
-                                                    GameObject*& progress) {
+GameObject& AdvertisingStandInPrefab::BuildRewarded(GameObject& canvas, GameObject*& countdown, GameObject*& progress) {
   GameObject& screen = Curtain(canvas, "AdRewarded");
-  Image& video = UiFactory::Picture(screen, "AdVideo", "ads/rewarded.svg", kCentre, kVideoAt, kVideoSize);
+  Image& video = UiFactory::Picture(screen, "AdVideo", "ads/rewarded.svg", Anchors::kCentre, kVideoAt, kVideoSize);
   GameObject& v = video.gameObject();
   Tag(v, "Rewarded video");
-  Text& left = UiFactory::Label(v, "RewardCountdown", "", kCountdownFont, kTopRight, kCountdownAt, kCountdownSize);
+  Text& left =
+      UiFactory::Label(v, "RewardCountdown", "", kCountdownFont, Anchors::kTopRight, kCountdownAt, kCountdownSize);
   left.alignment = TextAnchor::MiddleRight;
   countdown = &left.gameObject();
 
-  Image& track = UiFactory::Picture(screen, "RewardProgressTrack", "", kCentre, kBarAt, kBarSize);
+  Image& track = UiFactory::Picture(screen, "RewardProgressTrack", "", Anchors::kCentre, kBarAt, kBarSize);
   track.color = kBarTrack;
   Image& fill = UiFactory::Backdrop(track.gameObject(), "RewardProgress", "");
   fill.color = kBarFill;
@@ -141,7 +139,7 @@ GameObject& AdvertisingStandInPrefab::BuildRewarded(GameObject& canvas, GameObje
   fill.fillOrigin = Image::kOriginLeft;
   fill.fillAmount = 0.0f;
   progress = &fill.gameObject();
-  UiFactory::Label(screen, "RewardHint", "Watch to the end to earn your gold.", kHintFont, kCentre, kHintAt,
+  UiFactory::Label(screen, "RewardHint", "Watch to the end to earn your gold.", kHintFont, Anchors::kCentre, kHintAt,
                    kHintSize);
   return screen;
 }

@@ -10,8 +10,8 @@ class GameObject;
 class GlobalFunctionsPrefab {
  public:
   // The interface sounds under data/audio, by GlobalFunctions' sound numbers.
-  static constexpr const char* kSoundFiles[] = {"ui_click.wav", "ui_purchase.wav", "hook_clank.wav",
-                                                "heli_crash.wav", "win_star.wav"};
+  static constexpr const char* kSoundFiles[] = {"ui_click.wav", "ui_purchase.wav", "hook_clank.wav", "heli_crash.wav",
+                                                "win_star.wav"};
 
   static void Build(GameObject& root);
 };

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/Anchors.hpp"
 #include "content/UiFactory.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/anim/Tween.hpp"
@@ -14,9 +15,7 @@ namespace hh {
 
 namespace {
 
-constexpr Vec2 kMiddleRight{1.0f, 0.5f};
 // Where the display sits when the scene handed over none: under the top right corner.
-constexpr Vec2 kTopRight{1.0f, 1.0f};
 constexpr Vec2 kFallbackAt{-200.0f, -60.0f};
 constexpr Vec2 kSize{320.0f, 120.0f};
 
@@ -44,13 +43,14 @@ Prefab GoldOverlayPrefab::Make() { return Prefab{"NewGoldPanel", &GoldOverlayPre
 
 void GoldOverlayPrefab::Build(GameObject& root) {
   RectTransform& frame = RectTransform::Of(root);
-  frame.SetAnchor(kTopRight);
+  frame.SetAnchor(Anchors::kTopRight);
   frame.anchoredPosition = kFallbackAt;
   frame.sizeDelta = kSize;
 
-  Text& oldAmount = UiFactory::Label(root, "OldGold", "", kOldAmountFont, kMiddleRight, kOldAmountAt, kOldAmountSize);
+  Text& oldAmount =
+      UiFactory::Label(root, "OldGold", "", kOldAmountFont, Anchors::kMiddleRight, kOldAmountAt, kOldAmountSize);
   oldAmount.color = kGold;
-  Text& change = UiFactory::Label(root, "GoldChange", "", kChangeFont, kMiddleRight, kChangeAt, kChangeSize);
+  Text& change = UiFactory::Label(root, "GoldChange", "", kChangeFont, Anchors::kMiddleRight, kChangeAt, kChangeSize);
   change.color = kGold;
 
   Animator* animator = root.AddComponent<Animator>();

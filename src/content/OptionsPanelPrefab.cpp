@@ -1,5 +1,6 @@
 #include "OptionsPanelPrefab.hpp"
 
+#include "content/Anchors.hpp"
 #include "content/UiFactory.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Runtime.hpp"
@@ -14,11 +15,6 @@ namespace hh {
 
 namespace {
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr Vec2 kTopRight{1.0f, 1.0f};
-constexpr Vec2 kMiddleLeft{0.0f, 0.5f};
-constexpr Vec2 kMiddleRight{1.0f, 0.5f};
 constexpr Color kDim{0.04f, 0.07f, 0.12f, 0.6f};
 constexpr Color kPressed{0.85f, 0.85f, 0.85f, 1.0f};
 constexpr float kPressedScale = 0.93f;
@@ -85,7 +81,7 @@ Button& RoundButton(GameObject& parent, const char* name, const char* face, Vec2
 }
 
 Button& WideButton(GameObject& frame, const char* name, float y) {
-  Button& button = UiFactory::TextButton(frame, name, "", kTop, {0.0f, y}, kWideButtonSize);
+  Button& button = UiFactory::TextButton(frame, name, "", Anchors::kTop, {0.0f, y}, kWideButtonSize);
   Text& label = *button.gameObject().GetComponentInChildren<Text>(true);
   label.rectTransform().Stretch(kButtonLabelMargin);
   FitText(label, kButtonLabelFont, kLabelMinFont);
@@ -101,22 +97,23 @@ void OptionsPanelPrefab::Build(GameObject& root) {
   RectTransform::Of(root).Stretch();
   root.AddComponent<Image>()->color = kDim;
 
-  GameObject& frame = UiFactory::Element(root, "OptionsFrame", kCentre, {}, kFrameSize);
+  GameObject& frame = UiFactory::Element(root, "OptionsFrame", Anchors::kCentre, {}, kFrameSize);
   Image* frameImage = frame.AddComponent<Image>();
   frameImage->sprite = Sprite{"ui/frame.svg", kFrameArt};
   frameImage->type = Image::Type::Sliced;
   frameImage->border = kFrameCorner;
 
-  Image& header = UiFactory::Picture(frame, "Header", "ui/header.svg", kTop, kHeaderAt, kHeaderSize);
+  Image& header = UiFactory::Picture(frame, "Header", "ui/header.svg", Anchors::kTop, kHeaderAt, kHeaderSize);
   header.sprite.size = kHeaderArt;
   header.type = Image::Type::Sliced;
   header.border = kHeaderCorner;
-  Text& title = UiFactory::Label(header.gameObject(), "Title", "", kTitleSize, kCentre, {}, {});
+  Text& title = UiFactory::Label(header.gameObject(), "Title", "", kTitleSize, Anchors::kCentre, {}, {});
   title.rectTransform().Stretch(kTitleMargin);
   FitText(title, kTitleSize, kTitleMinSize);
 
-  Button& close = RoundButton(frame, "OptionsCloseButton", "ui/close_button.svg", kTopRight, kCloseAt, kCloseSize);
-  UiFactory::Picture(close.gameObject(), "Cross", "ui/cross.svg", kCentre, {}, kCrossSize);
+  Button& close =
+      RoundButton(frame, "OptionsCloseButton", "ui/close_button.svg", Anchors::kTopRight, kCloseAt, kCloseSize);
+  UiFactory::Picture(close.gameObject(), "Cross", "ui/cross.svg", Anchors::kCentre, {}, kCrossSize);
 
   AddChannel(frame, "MusicLabel", "MusicOnOffButton", "MusicIcon", kMusicLabelY);
   AddChannel(frame, "SoundsLabel", "SoundsOnOffButton", "SoundsIcon", kSoundsLabelY);
@@ -131,37 +128,39 @@ void OptionsPanelPrefab::Build(GameObject& root) {
 // hierarchy, so that both speaker icons come before any slider's pictures.
 void OptionsPanelPrefab::AddChannel(GameObject& frame, const char* label, const char* button, const char* icon,
                                     float rowY) {
-  Text& text = UiFactory::Label(frame, label, "", kLabelFont, kTop, {0.0f, rowY}, kLabelSize);
+  Text& text = UiFactory::Label(frame, label, "", kLabelFont, Anchors::kTop, {0.0f, rowY}, kLabelSize);
   FitText(text, kLabelFont, kLabelMinFont);
-  Button& onOff = RoundButton(frame, button, "ui/round_button.svg", kTop, {kSwitchX, rowY + kLabelToRow}, kSwitchSize);
+  Button& onOff =
+      RoundButton(frame, button, "ui/round_button.svg", Anchors::kTop, {kSwitchX, rowY + kLabelToRow}, kSwitchSize);
   // The game sets the speaker picture when the panel opens.
-  UiFactory::Picture(onOff.gameObject(), icon, "", kCentre, {}, kIconSize).color = Color::White();
+  UiFactory::Picture(onOff.gameObject(), icon, "", Anchors::kCentre, {}, kIconSize).color = Color::White();
 }
 
 Slider& OptionsPanelPrefab::AddSlider(GameObject& frame, const char* name, float rowY) {
-  GameObject& o = UiFactory::Element(frame, name, kTop, {kSliderX, rowY}, kSliderSize);
+  GameObject& o = UiFactory::Element(frame, name, Anchors::kTop, {kSliderX, rowY}, kSliderSize);
   o.AddComponent<Graphic>();  // an invisible touch area over the whole row
   Slider* slider = o.AddComponent<Slider>();
   slider->minValue = kSliderMin;
   slider->maxValue = kSliderMax;
 
-  Image& track = UiFactory::Picture(o, "Track", "ui/slider_track.svg", kCentre, {}, {0.0f, kTrackHeight});
-  track.rectTransform().SetAnchors(kMiddleLeft, kMiddleRight);
+  Image& track = UiFactory::Picture(o, "Track", "ui/slider_track.svg", Anchors::kCentre, {}, {0.0f, kTrackHeight});
+  track.rectTransform().SetAnchors(Anchors::kMiddleLeft, Anchors::kMiddleRight);
   track.sprite.size = kTrackArt;
   track.type = Image::Type::Sliced;
   track.border = kTrackCorner;
 
-  GameObject& fillArea = UiFactory::Element(o, "FillArea", kCentre, {}, {0.0f, kTrackHeight});
-  RectTransform::Of(fillArea).SetAnchors(kMiddleLeft, kMiddleRight);
-  Image& fill = UiFactory::Picture(fillArea, "Fill", "ui/slider_fill.svg", kCentre, {}, {});
+  GameObject& fillArea = UiFactory::Element(o, "FillArea", Anchors::kCentre, {}, {0.0f, kTrackHeight});
+  RectTransform::Of(fillArea).SetAnchors(Anchors::kMiddleLeft, Anchors::kMiddleRight);
+  Image& fill = UiFactory::Picture(fillArea, "Fill", "ui/slider_fill.svg", Anchors::kCentre, {}, {});
   fill.rectTransform().Stretch();
   fill.sprite.size = kTrackArt;
   fill.type = Image::Type::Sliced;
   fill.border = kTrackCorner;
 
-  GameObject& handleArea = UiFactory::Element(o, "HandleArea", kCentre, {}, {});
+  GameObject& handleArea = UiFactory::Element(o, "HandleArea", Anchors::kCentre, {}, {});
   RectTransform::Of(handleArea).Stretch();
-  Image& handle = UiFactory::Picture(handleArea, "Handle", "ui/slider_handle.svg", kMiddleLeft, {}, kHandleSize);
+  Image& handle =
+      UiFactory::Picture(handleArea, "Handle", "ui/slider_handle.svg", Anchors::kMiddleLeft, {}, kHandleSize);
 
   slider->fillRect = &fill.rectTransform();
   slider->handleRect = &handle.rectTransform();

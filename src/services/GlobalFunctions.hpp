@@ -69,9 +69,9 @@ class GlobalFunctions : public Component {
   static constexpr int kSoundsIconImage = 8;
   static constexpr int kFrameRect = 1;
   static constexpr Vec2 kFrameWithoutAdsSettings{480.0f, 610.0f};
-  static constexpr int kMusic = 0;   // channel index of optionSliders, soundImages
+  static constexpr int kMusic = 0;  // channel index of optionSliders, soundImages
   static constexpr int kSounds = 1;
-  static constexpr int kOn = 0;      // soundSprites index, and the record's on/off value
+  static constexpr int kOn = 0;  // soundSprites index, and the record's on/off value
   static constexpr int kOff = 1;
   static constexpr float kOffSliderValue = 0.0f;  // where an off channel's slider opens
   // Audio levels: a slider value v plays at v - 80 dB; off is -80 dB.
@@ -87,7 +87,7 @@ class GlobalFunctions : public Component {
 
   // Advertising.
   static constexpr int kRewardGold = 1000;
-  static constexpr int kPersonalised = 0;      // adsType
+  static constexpr int kPersonalised = 0;  // adsType
   static constexpr int kNonPersonalised = 1;
   static constexpr int kAdCounterReset = 0;
   // Consent statuses under which the player chose an advertising type.
@@ -105,9 +105,9 @@ class GlobalFunctions : public Component {
   AdvertisingService* rewarded = nullptr;  // the service's one rewarded-video instance
   int adsType = kPersonalised;             // the "npa" value of every request
 
-  AudioSource* uiSound = nullptr;                                  // template
-  std::array<std::shared_ptr<AudioClip>, kSoundCount> uiSounds;   // template
-  Prefab newGoldPanelPrefab;                                       // template
+  AudioSource* uiSound = nullptr;                                // template
+  std::array<std::shared_ptr<AudioClip>, kSoundCount> uiSounds;  // template
+  Prefab newGoldPanelPrefab;                                     // template
   Ref<GameObject> newGoldPanel;
   Ref<Text> goldText;  // the scene's gold display
   int newGold = 0;     // what the overlay still has to count off
@@ -119,9 +119,9 @@ class GlobalFunctions : public Component {
   std::array<Ref<Image>, 2> soundImages;
   std::array<Sprite, 2> soundSprites;  // template: on, off
   bool blockVolumeChange = false;
-  float musicVolume = 0.0f;   // remembered while the panel is open
+  float musicVolume = 0.0f;  // remembered while the panel is open
   float soundsVolume = 0.0f;
-  AudioMixer* audioMixer = nullptr;  // template
+  AudioMixer* audioMixer = nullptr;   // template
   MenuPanels* menuManager = nullptr;  // the menu's controller while the menu is the scene
 
   // Out of line: the advertising objects are only declared here.

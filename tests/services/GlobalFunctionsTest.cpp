@@ -4,10 +4,9 @@
 
 #include "ServicesFixture.hpp"
 #include "platform/audio/AudioClip.hpp"
-#include "platform/device/Config.hpp"
-
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Runtime.hpp"
+#include "platform/device/Config.hpp"
 #include "services/GlobalFunctions.hpp"
 
 namespace hh {
@@ -52,10 +51,8 @@ TEST_F(ServicesObjectTest, EachInterfaceSoundIsItsOwnShortClip) {
     float longest;  // seconds: interface sounds stay out of the way
   };
   const std::vector<Case> cases = {
-      {GlobalFunctions::kClickSound, "ui_click.wav", 0.2f},
-      {GlobalFunctions::kPurchaseSound, "ui_purchase.wav", 2.5f},
-      {GlobalFunctions::kHookSound, "hook_clank.wav", 1.0f},
-      {GlobalFunctions::kCrashSound, "heli_crash.wav", 2.5f},
+      {GlobalFunctions::kClickSound, "ui_click.wav", 0.2f},  {GlobalFunctions::kPurchaseSound, "ui_purchase.wav", 2.5f},
+      {GlobalFunctions::kHookSound, "hook_clank.wav", 1.0f}, {GlobalFunctions::kCrashSound, "heli_crash.wav", 2.5f},
       {GlobalFunctions::kStarSound, "win_star.wav", 1.2f},
   };
   for (const Case& c : cases) {

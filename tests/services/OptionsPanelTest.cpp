@@ -34,8 +34,8 @@ struct Channel {
   float GlobalFunctions::*remembered;
 };
 const std::vector<Channel> kChannels = {
-    {"music", GlobalFunctions::kMusic, "MusicOnOffButton", "MusicSlider", "musicVolume",
-     &SerializationData::musicOnOff, &SerializationData::musicVolume, &GlobalFunctions::musicVolume},
+    {"music", GlobalFunctions::kMusic, "MusicOnOffButton", "MusicSlider", "musicVolume", &SerializationData::musicOnOff,
+     &SerializationData::musicVolume, &GlobalFunctions::musicVolume},
     {"sounds", GlobalFunctions::kSounds, "SoundsOnOffButton", "SoundsSlider", "soundsVolume",
      &SerializationData::soundsOnOff, &SerializationData::soundsVolume, &GlobalFunctions::soundsVolume},
 };
@@ -161,8 +161,8 @@ TEST_F(OptionsPanelTest, TheAdvertisingSettingsShowOnlyInTheMenuOnceATypeWasChos
     bool shown;
   };
   const std::vector<Case> cases = {
-      {true, 0, false}, {true, 1, false}, {true, 2, false}, {true, 3, true},  {true, 4, true},
-      {false, 1, false}, {false, 3, false}, {false, 4, false},
+      {true, 0, false}, {true, 1, false},  {true, 2, false},  {true, 3, true},
+      {true, 4, true},  {false, 1, false}, {false, 3, false}, {false, 4, false},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.menu ? "menu" : "level") + ", status " + std::to_string(k.status));

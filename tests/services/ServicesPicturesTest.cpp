@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ struct Screen {
   int width;
   int height;
 };
+void PrintTo(const Screen& s, std::ostream* os) { *os << s.width << "x" << s.height; }
 
 // The options panel and the advertising stand-in drawn as a player sees them,
 // on a wide and on a 4:3 screen. With HELIHAUL_SCREENSHOT_DIR set, the
