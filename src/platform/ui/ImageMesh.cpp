@@ -35,16 +35,20 @@ Vec2 UvAt(const Rect& rect, const Rect& uv, Vec2 p) {
   return uv.PointAt(n);
 }
 
-// Cuts [lo, hi] of the quad's extent on one axis, texture coordinates following.
-bool ClipSpan(float& pos, float& len, float& uvPos, float& uvLen, float lo, float hi) {
-  float a = std::max(pos, lo), b = std::min(pos + len, hi);
+// Keeps [keepLo, keepHi] of the quad's span on one axis, texture coordinates
+// following. An edge that is not cut keeps its value untouched, so that it still
+// matches its neighbour's.
+bool ClipSpan(float& lo, float& hi, float& uvLo, float& uvHi, float keepLo, float keepHi) {
+  const float a = std::max(lo, keepLo), b = std::min(hi, keepHi);
   if (b <= a) return false;
-  float ua = uvPos + (len != 0.0f ? (a - pos) / len : 0.0f) * uvLen;
-  float ub = uvPos + (len != 0.0f ? (b - pos) / len : 0.0f) * uvLen;
-  pos = a;
-  len = b - a;
-  uvPos = ua;
-  uvLen = ub - ua;
+  const float length = hi - lo;
+  auto uvAt = [&](float p) { return uvLo + (length != 0.0f ? (p - lo) / length : 0.0f) * (uvHi - uvLo); };
+  const float ua = a != lo ? uvAt(a) : uvLo;
+  const float ub = b != hi ? uvAt(b) : uvHi;
+  lo = a;
+  hi = b;
+  uvLo = ua;
+  uvHi = ub;
   return true;
 }
 }  // namespace
@@ -59,7 +63,9 @@ void ImageMesh::Clear() {
   vertices_.clear();
 }
 
-void ImageMesh::AddQuad(const Rect& position, const Rect& uv) { quads_.push_back({position, uv}); }
+void ImageMesh::AddQuad(const Rect& position, const Rect& uv) {
+  quads_.push_back({position.min(), position.max(), uv.min(), uv.max()});
+}
 
 void ImageMesh::AddSliced(const Rect& rect, float border, Vec2 spriteSize) {
   if (border <= 0.0f || spriteSize.x <= 0.0f || spriteSize.y <= 0.0f) {
@@ -75,9 +81,10 @@ void ImageMesh::AddSliced(const Rect& rect, float border, Vec2 spriteSize) {
   const std::array<float, 4> vs{0.0f, uy, 1.0f - uy, 1.0f};
   for (size_t row = 0; row + 1 < ys.size(); ++row) {
     for (size_t col = 0; col + 1 < xs.size(); ++col) {
-      Rect p = Rect::MinMax({xs[col], ys[row]}, {xs[col + 1], ys[row + 1]});
-      if (p.width <= 0.0f || p.height <= 0.0f) continue;
-      AddQuad(p, Rect::MinMax({us[col], vs[row]}, {us[col + 1], vs[row + 1]}));
+      if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row]) continue;
+      // Straight from the grid, so that neighbours hold the same number for their shared edge.
+      quads_.push_back(
+          {{xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}, {us[col], vs[row]}, {us[col + 1], vs[row + 1]}});
     }
   }
 }
@@ -89,8 +96,8 @@ void ImageMesh::ClipLinear(const Rect& bounds, bool vertical, bool fromEnd, floa
   float lo = fromEnd ? start + length - kept : start;
   float hi = fromEnd ? start + length : start + kept;
   std::erase_if(quads_, [&](Quad& q) {
-    if (vertical) return !ClipSpan(q.position.y, q.position.height, q.uv.y, q.uv.height, lo, hi);
-    return !ClipSpan(q.position.x, q.position.width, q.uv.x, q.uv.width, lo, hi);
+    if (vertical) return !ClipSpan(q.min.y, q.max.y, q.uvMin.y, q.uvMax.y, lo, hi);
+    return !ClipSpan(q.min.x, q.max.x, q.uvMin.x, q.uvMax.x, lo, hi);
   });
 }
 
@@ -100,10 +107,8 @@ void ImageMesh::Emit(const Affine2& toCanvas, Vec2 position, Vec2 uv, Color colo
 
 void ImageMesh::EmitQuads(const Affine2& toCanvas, Color color) {
   for (const Quad& q : quads_) {
-    const Rect& p = q.position;
-    const Rect& t = q.uv;
-    Vec2 bl = p.min(), br{p.xMax(), p.yMin()}, tr = p.max(), tl{p.xMin(), p.yMax()};
-    Vec2 ubl = t.min(), ubr{t.xMax(), t.yMin()}, utr = t.max(), utl{t.xMin(), t.yMax()};
+    const Vec2 bl = q.min, br{q.max.x, q.min.y}, tr = q.max, tl{q.min.x, q.max.y};
+    const Vec2 ubl = q.uvMin, ubr{q.uvMax.x, q.uvMin.y}, utr = q.uvMax, utl{q.uvMin.x, q.uvMax.y};
     Emit(toCanvas, bl, ubl, color);
     Emit(toCanvas, br, ubr, color);
     Emit(toCanvas, tr, utr, color);

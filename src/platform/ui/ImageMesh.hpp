@@ -14,9 +14,15 @@ namespace hh {
 // as a fan. The buffers are kept between uses, so that drawing does not allocate.
 class ImageMesh {
  public:
+  // Kept as edges rather than corner and size: neighbouring pieces then hold
+  // the very same number for the edge they share (x + width need not give it
+  // back exactly), so they meet on the same pixel line and share vertices.
   struct Quad {
-    Rect position;
-    Rect uv;  // 0..1 of the picture, v up
+    Vec2 min, max;      // the element's units
+    Vec2 uvMin, uvMax;  // 0..1 of the picture, v up
+
+    Rect position() const { return Rect::MinMax(min, max); }
+    Rect uv() const { return Rect::MinMax(uvMin, uvMax); }
   };
 
   ImageMesh();

@@ -16,6 +16,23 @@ constexpr float kChannelMax = 255.0f;
 constexpr Uint8 kOpaque = 255;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * kChannelMax)); }
+
+// The pixel line nearest to a position in pixels.
+int PixelLine(float px) { return static_cast<int>(std::floor(px + 0.5f)); }
+
+// The texels between two texture coordinates (0..1 of `size`), at least one:
+// a piece whose art has no length, the middle of a frame whose corners meet,
+// stretches the line where they meet rather than leaving a gap.
+void TexelSpan(float from, float to, int size, int& start, int& length) {
+  int a = static_cast<int>(std::lround(from * static_cast<float>(size)));
+  int b = static_cast<int>(std::lround(to * static_cast<float>(size)));
+  if (b <= a) {
+    a = std::clamp(a, 0, std::max(size - 1, 0));
+    b = a + 1;
+  }
+  start = a;
+  length = b - a;
+}
 }  // namespace
 
 UiPainter::UiPainter() {
@@ -69,24 +86,39 @@ void UiPainter::Draw(const std::vector<UiVertex>& triangles, SDL_Texture* textur
 
 void UiPainter::DrawUpright(const ImageMesh::Quad& q, const Affine2& toCanvas, SDL_Texture* texture, int textureW,
                             int textureH) {
-  const Vec2 topLeft = metrics_.CanvasToPixels(toCanvas.Apply({q.position.xMin(), q.position.yMax()}));
-  const Vec2 bottomRight = metrics_.CanvasToPixels(toCanvas.Apply({q.position.xMax(), q.position.yMin()}));
-  const SDL_FRect dst{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+  // Each edge goes to its nearest pixel line by itself, so pieces that share an
+  // edge (and hold the same number for it) end and start on the same line. A
+  // fractional rectangle would have its corner and its size cut down separately
+  // by the software renderer, leaving a pixel's gap between neighbours now and then.
+  const Vec2 a = metrics_.CanvasToPixels(toCanvas.Apply(q.min));
+  const Vec2 b = metrics_.CanvasToPixels(toCanvas.Apply(q.max));
+  const int xa = PixelLine(a.x), xb = PixelLine(b.x), ya = PixelLine(a.y), yb = PixelLine(b.y);
+  const SDL_Rect dst{std::min(xa, xb), std::min(ya, yb), std::abs(xb - xa), std::abs(yb - ya)};
+  // Under half a pixel: the pieces either side meet over it.
+  if (dst.w == 0 || dst.h == 0) return;
   if (!texture) {
-    SDL_RenderFillRectF(renderer_, &dst);
+    SDL_RenderFillRect(renderer_, &dst);
     return;
   }
+  SDL_Rect src;
+  TexelSpan(q.uvMin.x, q.uvMax.x, textureW, src.x, src.w);
   // Texture rows run down while v runs up.
-  const SDL_Rect src{static_cast<int>(std::lround(q.uv.xMin() * textureW)),
-                     static_cast<int>(std::lround((1.0f - q.uv.yMax()) * textureH)),
-                     static_cast<int>(std::lround(q.uv.width * textureW)),
-                     static_cast<int>(std::lround(q.uv.height * textureH))};
-  if (src.w > 0 && src.h > 0) SDL_RenderCopyF(renderer_, texture, &src, &dst);
+  TexelSpan(1.0f - q.uvMax.y, 1.0f - q.uvMin.y, textureH, src.y, src.h);
+  // Pixel y runs down, so an element that is not mirrored maps its bottom (min) below its top.
+  const int flip = (toCanvas.a < 0.0f ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) |
+                   (toCanvas.d < 0.0f ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+  if (flip == SDL_FLIP_NONE) {
+    SDL_RenderCopy(renderer_, texture, &src, &dst);
+  } else {
+    SDL_RenderCopyEx(renderer_, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  }
 }
 
 void UiPainter::DrawQuads(ImageMesh& mesh, const Affine2& toCanvas, Color color, SDL_Texture* texture) {
   if (!renderer_ || mesh.quads().empty()) return;
-  if (!toCanvas.IsAxisAligned() || toCanvas.a <= 0.0f || toCanvas.d <= 0.0f) {
+  // Mirrored elements stay upright too: drawn as triangles, the software
+  // renderer would turn them back into fractional rectangles by itself.
+  if (!toCanvas.IsAxisAligned() || toCanvas.a == 0.0f || toCanvas.d == 0.0f) {
     mesh.EmitQuads(toCanvas, color);
     Draw(mesh.vertices(), texture);
     return;

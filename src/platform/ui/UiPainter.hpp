@@ -44,8 +44,9 @@ class UiPainter {
   // Triangles in canvas units; no texture draws them in their vertex colours.
   void Draw(const std::vector<UiVertex>& triangles, SDL_Texture* texture);
   // The mesh's quads, mapped by toCanvas, in one colour. Quads that stay
-  // upright go to the renderer as rectangles, which the software renderer of
-  // headless runs fills many times faster than triangles.
+  // upright (mirrored too) go to the renderer as rectangles, which the software
+  // renderer of headless runs fills many times faster than triangles; their
+  // edges go to the nearest pixel lines, so that neighbouring pieces meet.
   void DrawQuads(ImageMesh& mesh, const Affine2& toCanvas, Color color, SDL_Texture* texture);
 
   // What moves `local` (a point of an element, mapped by toCanvas) onto the

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "FontCheck.hpp"
+#include "ImageAt.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/input/Input.hpp"
@@ -44,15 +45,7 @@ class DrawTest : public ::testing::Test {
   }
   // An image with its bottom left corner at a canvas point.
   Image* MakeImage(GameObject* parent, Vec2 corner, Vec2 size, Color color) {
-    GameObject* o = rt.CreateObject("Image", &parent->transform());
-    RectTransform* r = o->AddComponent<RectTransform>();
-    r->SetAnchor({0.0f, 0.0f});
-    r->pivot = {0.0f, 0.0f};
-    r->anchoredPosition = corner;
-    r->sizeDelta = size;
-    Image* image = o->AddComponent<Image>();
-    image->color = color;
-    return image;
+    return testing::ImageAt(rt, *parent, corner, size, color);
   }
   // The colour at a canvas point after a frame.
   Color At(Vec2 canvasPoint) {
