@@ -9,8 +9,8 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
-#include "services/GlobalFunctions.hpp"
 #include "platform/ui/Text.hpp"
+#include "services/GlobalFunctions.hpp"
 #include "startup/GameController.hpp"
 #include "startup/LaunchManager.hpp"
 #include "startup/LoadingManager.hpp"
@@ -33,14 +33,14 @@ constexpr Vec2 kBottomRight{1.0f, 0.0f};
 // Canvas units from the anchor.
 constexpr Vec2 kSplashTitleAt{0.0f, 40.0f};
 constexpr Vec2 kSplashHelicopterAt{0.0f, -130.0f};
-constexpr Vec2 kMenuTitleAt{0.0f, -150.0f};  // from the top
+constexpr Vec2 kMenuTitleAt{0.0f, -186.0f};  // from the top, clear of the gold display and its overlay
 constexpr Vec2 kPlayAt{0.0f, -40.0f};
 constexpr Vec2 kLoadingImageAt{0.0f, 110.0f};
 constexpr Vec2 kCaptionAt{0.0f, -40.0f};
 
 // Where the menu's pictures sit, as anchors: a cloud on either side, clear of the title even at 4:3.
-constexpr Vec2 kBigCloudAnchor{0.1f, 0.84f};
-constexpr Vec2 kSmallCloudAnchor{0.82f, 0.66f};
+constexpr Vec2 kBigCloudAnchor{0.12f, 0.84f};
+constexpr Vec2 kSmallCloudAnchor{0.82f, 0.58f};
 constexpr float kSmallCloudScale = 0.8f;
 // The helicopter stands left of the button at a fixed distance, so the two never meet on a narrow screen.
 constexpr Vec2 kMenuHelicopterAt{-310.0f, -40.0f};
@@ -49,7 +49,7 @@ constexpr Vec2 kTitleSize{1000.0f, 170.0f};
 constexpr float kGroundHeight = 190.0f;
 constexpr Vec2 kPlaySize{320.0f, 120.0f};
 constexpr Vec2 kBackSize{200.0f, 88.0f};
-constexpr Vec2 kBackOffset{130.0f, -70.0f};  // from the top left corner
+constexpr Vec2 kBackOffset{130.0f, UiFactory::kTopLineY};  // from the top left corner
 constexpr Vec2 kHelicopterSize{280.0f, 158.0f};
 constexpr Vec2 kCloudSize{220.0f, 110.0f};
 constexpr Vec2 kLoadingImageSize{160.0f, 160.0f};
@@ -78,6 +78,13 @@ void AddGround(GameObject& canvas) {
   r.pivot = kBottom;
 }
 
+// A run may start straight in the menu or a level (--scene, --level), past
+// the launch scene that makes the services object; such a scene makes its own.
+void EnsureServices(Runtime& runtime) {
+  if (runtime.FindWithTag(GlobalFunctions::kTag)) return;
+  GlobalFunctionsPrefab::Build(*runtime.CreateObject("GlobalFunctions"));
+}
+
 }  // namespace
 
 void SceneCatalog::RegisterAll(Runtime& runtime) {
@@ -101,6 +108,7 @@ void SceneCatalog::BuildLaunch(Runtime& runtime) {
 }
 
 void SceneCatalog::BuildMenu(Runtime& runtime) {
+  EnsureServices(runtime);
   auto* menu = runtime.CreateObject("MenuController")->AddComponent<MenuController>();
   AddCamera(runtime);
 
@@ -113,6 +121,11 @@ void SceneCatalog::BuildMenu(Runtime& runtime) {
   UiFactory::Label(canvas, "Title", "Helihaul", UiFactory::kTitleSize, kTop, kMenuTitleAt, kTitleSize);
   Button& play = UiFactory::TextButton(canvas, "PlayButton", Item::startgame, kCentre, kPlayAt, kPlaySize);
   play.onClick.AddListener([menu] { menu->Play(); });
+  Button& options = UiFactory::OptionsButton(canvas);
+  options.onClick.AddListener([menu] { menu->InstantiateOptionsPanel(); });
+
+  menu->mainCanvas = &RectTransform::Of(canvas);
+  menu->goldText = &UiFactory::GoldDisplay(canvas);
 }
 
 void SceneCatalog::BuildLoading(Runtime& runtime) {
@@ -130,6 +143,7 @@ void SceneCatalog::BuildLoading(Runtime& runtime) {
 }
 
 void SceneCatalog::BuildGame(Runtime& runtime) {
+  EnsureServices(runtime);
   auto* game = runtime.CreateObject("GameController")->AddComponent<GameController>();
   AddCamera(runtime);
   GameObject* ground = runtime.CreateObject("Ground");
@@ -139,6 +153,11 @@ void SceneCatalog::BuildGame(Runtime& runtime) {
   GameObject& canvas = UiFactory::Canvas(runtime, "GameCanvas");
   Button& back = UiFactory::TextButton(canvas, "ExitButton", Item::back, kTopLeft, kBackOffset, kBackSize);
   back.onClick.AddListener([game] { game->Exit(); });
+  Button& options = UiFactory::OptionsButton(canvas);
+  options.onClick.AddListener([game] { game->OptionsButton(); });
+
+  game->mainCanvas = &RectTransform::Of(canvas);
+  game->goldText = &UiFactory::GoldDisplay(canvas);
 }
 
 }  // namespace hh

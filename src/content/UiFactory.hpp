@@ -22,6 +22,9 @@ class UiFactory {
   static constexpr float kTitleSize = 120.0f;
   static constexpr float kLabelSize = 44.0f;
   static constexpr float kCaptionSize = 48.0f;
+  // The line across the top of the menu and the level that the corner
+  // controls are centred on, from the top of the screen.
+  static constexpr float kTopLineY = -62.0f;
 
   // A canvas covering the screen.
   static GameObject& Canvas(Runtime& runtime, const std::string& name, int sortingOrder = 0);
@@ -36,6 +39,14 @@ class UiFactory {
                      Vec2 anchor, Vec2 position, Vec2 size);
   static Button& TextButton(GameObject& parent, const std::string& name, const std::string& label, Vec2 anchor,
                             Vec2 position, Vec2 size);
+  // A round button showing a picture from data/art on its face.
+  static Button& IconButton(GameObject& parent, const std::string& name, const std::string& icon, Vec2 anchor,
+                            Vec2 position, Vec2 size, Vec2 iconSize);
+
+  // The top right corner of the menu and the level: the gold display, a coin
+  // and the amount (the text is named "GoldText"), left of the options button.
+  static Text& GoldDisplay(GameObject& canvas);
+  static Button& OptionsButton(GameObject& canvas);
 };
 
 }  // namespace hh

@@ -60,6 +60,7 @@ TEST_F(ShellTest, PlayAndBackGoThroughTheRecordsCurrentLevel) {
   EXPECT_EQ(SavedRecord().gold, 90) << "choosing a level saves";
   EXPECT_EQ(SavedRecord().currentLevel, -1) << "before the level is written in";
   ASSERT_TRUE(RunUntilScene("GameScene", 1.0f));
+  rt.Frame(kFrameSeconds);  // the level's controller starts, as it does before any press can reach it
   EXPECT_EQ(SerializationData::currentData->currentLevel, MenuController::kFirstLevel);
 
   SerializationData::currentData->currentLevel = 12;
