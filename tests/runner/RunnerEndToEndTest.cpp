@@ -183,6 +183,23 @@ TEST_F(RunnerEndToEndTest, BackFromALevelReturnsToTheMenu) {
   EXPECT_TRUE(Report()["level"].is_null());
 }
 
+TEST_F(RunnerEndToEndTest, OptionsPanelClosedByItsButtonSavesTheSliderAndTheSaveToolShowsIt) {
+  Outcome o = RunQuick({"--script", Script("options_panel.txt"), "--report", "r.json"});
+  ASSERT_EQ(o.exitCode, 0) << o.err;
+  nlohmann::json r = Report();
+  EXPECT_TRUE(r["panels"].empty()) << r["panels"];
+  float reported = r["save"]["musicVolume"].get<float>();
+  EXPECT_LT(reported, 80.0f);
+  EXPECT_GT(reported, 0.0f);
+
+  Outcome shown = RunQuick({"save", "show", "--data-dir", (dir / "data").string()});
+  ASSERT_EQ(shown.exitCode, 0) << shown.err;
+  nlohmann::json saved = nlohmann::json::parse(shown.out);
+  EXPECT_FLOAT_EQ(saved["musicVolume"].get<float>(), reported);
+  EXPECT_EQ(saved["soundsVolume"], 80.0);
+  EXPECT_EQ(saved["gameStarts"], 1);
+}
+
 TEST_F(RunnerEndToEndTest, SameSeedAndScriptGiveTheSameReport) {
   std::vector<std::string> args = {"--seed", "77", "--script", Script("menu_to_game.txt"), "--seconds", "6"};
   auto with = [&](const char* report) {
