@@ -1,0 +1,119 @@
+#include "content/HelicopterModels.hpp"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "platform/device/Resources.hpp"
+
+namespace hh {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kHexDigits = 6;
+constexpr int kHexBase = 16;
+
+json ReadJson(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error(file.string() + ": cannot be opened");
+  try {
+    return json::parse(in);
+  } catch (const json::exception& e) {
+    throw std::runtime_error(file.string() + ": " + e.what());
+  }
+}
+
+Vec2 ReadPoint(const json& value) {
+  if (!value.is_array() || value.size() != 2) throw std::runtime_error("a point must be [x, y]");
+  return {value[0].get<float>(), value[1].get<float>()};
+}
+
+std::vector<Vec2> ReadPoints(const json& value) {
+  std::vector<Vec2> points;
+  for (const json& p : value) points.push_back(ReadPoint(p));
+  return points;
+}
+
+HelicopterModel ReadModel(const json& m) {
+  HelicopterModel model;
+  model.index = m.at("index").get<int>();
+  model.name = m.at("name").get<std::string>();
+  model.ability = m.value("ability", "none");
+  model.size = ReadPoint(m.at("size"));
+  model.pivot = ReadPoint(m.at("pivot"));
+  for (const json& l : m.at("layers")) {
+    HelicopterLayer layer;
+    layer.file = l.at("file").get<std::string>();
+    layer.tinted = l.value("tinted", false);
+    layer.part = l.value("part", -1);
+    layer.role = l.value("role", "");
+    if (layer.tinted && layer.part < 0) throw std::runtime_error(model.name + ": a tinted layer needs its part");
+    model.layers.push_back(layer);
+  }
+  model.crash = m.at("crash").get<std::string>();
+  model.rotors = ReadPoints(m.at("rotors"));
+  const json& tail = m.at("tailRotor");
+  model.hasTailRotor = !tail.is_null();
+  if (model.hasTailRotor) model.tailRotor = ReadPoint(tail);
+  model.hook = ReadPoint(m.at("hook"));
+  model.hookTrigger = ReadPoint(m.at("hookTrigger"));
+  model.bombs = ReadPoints(m.at("bombs"));
+  model.bullets = ReadPoints(m.at("bullets"));
+  model.rockets = ReadPoints(m.at("rockets"));
+  model.collider = ReadPoints(m.at("collider"));
+  return model;
+}
+
+Color ReadColor(const std::string& hex) {
+  if (hex.size() != kHexDigits + 1 || hex[0] != '#') throw std::runtime_error("colour " + hex + " is not #rrggbb");
+  size_t used = 0;
+  unsigned long rgb = std::stoul(hex.substr(1), &used, kHexBase);
+  if (used != kHexDigits) throw std::runtime_error("colour " + hex + " is not #rrggbb");
+  return Color::Hex(static_cast<uint32_t>(rgb));
+}
+
+}  // namespace
+
+int HelicopterModel::partCount() const {
+  int count = 0;
+  for (const HelicopterLayer& layer : layers) count += layer.tinted ? 1 : 0;
+  return count;
+}
+
+Vec2 HelicopterModel::PivotAt(Vec2 point) const {
+  return {pivot.x + point.x / size.x, pivot.y + point.y / size.y};
+}
+
+HelicopterModels HelicopterModels::Load(const std::filesystem::path& modelsFile,
+                                        const std::filesystem::path& paletteFile) {
+  HelicopterModels out;
+  json models = ReadJson(modelsFile);
+  try {
+    for (const json& m : models.at("models")) out.models_.push_back(ReadModel(m));
+  } catch (const std::exception& e) {
+    throw std::runtime_error(modelsFile.string() + ": " + e.what());
+  }
+  json palette = ReadJson(paletteFile);
+  try {
+    for (const json& c : palette.at("colors")) {
+      if (c.at("index").get<size_t>() != out.palette_.size())
+        throw std::runtime_error("colours must be numbered 0, 1, 2... in order");
+      out.palette_.push_back(ReadColor(c.at("hex").get<std::string>()));
+    }
+  } catch (const std::exception& e) {
+    throw std::runtime_error(paletteFile.string() + ": " + e.what());
+  }
+  return out;
+}
+
+HelicopterModels HelicopterModels::LoadDefault() {
+  return Load(Resources::Path("helicopters/models.json"), Resources::Path("helicopters/palette.json"));
+}
+
+Color HelicopterModels::PaletteColor(int number) const {
+  if (number < 0 || number >= static_cast<int>(palette_.size())) return Color::White();
+  return palette_[static_cast<size_t>(number)];
+}
+
+}  // namespace hh
