@@ -160,14 +160,15 @@ Routine GlobalFunctions::GoldAnimation() {
   Destroy(panel, kOverlayLinger);
 }
 
-// The overlay's origin sits on the centre of the scene's gold display, so
-// that the old amount lands on the display wherever the scene put it.
+// The old amount slides down to its landing height above the overlay's middle;
+// the overlay sits that much below the centre of the scene's gold display, so
+// that the old amount lands exactly on the display wherever the scene put it.
 void GlobalFunctions::PlaceOverGoldText(RectTransform& overlay) const {
   if (!goldText) return;
   Vec2 local;
   if (!mainCanvas->CanvasToLocal(goldText->rectTransform().WorldRect().center(), local)) return;
   overlay.SetAnchor({0.0f, 0.0f});
-  overlay.anchoredPosition = local - mainCanvas->rect().min();
+  overlay.anchoredPosition = local - mainCanvas->rect().min() - Vec2{0.0f, kOldGoldLanding.y};
 }
 
 void GlobalFunctions::PlayButtonSound(int soundNumber) { uiSound->PlayOneShot(uiSounds.at(soundNumber)); }

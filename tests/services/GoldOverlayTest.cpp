@@ -125,11 +125,11 @@ TEST_F(GoldOverlayTest, AfterTheCountTheOldAmountSlidesOntoTheDisplayAndFades) {
     last = now;
   }
   EXPECT_EQ(slide.anchoredPosition, GlobalFunctions::kOldGoldLanding);
-  // The landing place is the middle of the gold display.
+  // The old amount comes to rest exactly on the gold display, so nothing doubles as it fades.
   const Vec2 landed = slide.WorldRect().center();
   const Vec2 display = goldText->rectTransform().WorldRect().center();
   EXPECT_NEAR(landed.x, display.x, kSlideTolerance);
-  EXPECT_NEAR(landed.y, display.y + GlobalFunctions::kOldGoldLanding.y, kSlideTolerance);
+  EXPECT_NEAR(landed.y, display.y, kSlideTolerance);
 
   ASSERT_TRUE(services->newGoldPanel) << "it fades first";
   FramesFor(GlobalFunctions::kOverlayLinger);
