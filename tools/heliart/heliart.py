@@ -263,6 +263,11 @@ class Canvas:
         for poly in polys:
             if len(poly) < 3:
                 continue
+            # One winding for every ring, so overlapping shapes of one path
+            # add up under the nonzero rule instead of punching holes.
+            area = sum(poly[k - 1][0] * poly[k][1] - poly[k][0] * poly[k - 1][1] for k in range(len(poly)))
+            if area < 0:
+                poly = poly[::-1]
             pts = [self.xy(p) for p in poly]
             out.append("M" + " L".join("%.1f %.1f" % p for p in pts) + "Z")
         return " ".join(out)
@@ -586,7 +591,7 @@ def model_rescue():
     m.part(1, tail, fin(-1.26, 0.13, 0.42, sweep=0.16, chord=0.26, down=0.16),
            stabiliser(-0.95, 0.1, 0.32))
     m.part(2, clip(body, above(-0.16), below(-0.07)), clip(tail, above(0.06, 0.03), below(0.11, 0.03)))
-    m.part(3, rect(0.02, 0.3, 0.36, 0.38, 0.03), capsule((0.33, 0.34), (0.36, 0.2), 0.03))
+    m.part(3, rect(0.2, 0.28, 0.62, 0.37, 0.03), capsule((0.58, 0.33), (0.62, 0.2), 0.032))
     m.part(4, engine(-0.45, 0.16, 0.3, 0.47))
     m.glass.append(window_cut(body, right_of(0.52), above(-0.06, 0.3)))
     m.glass.append(window_cut(body, right_of(0.22), left_of(0.46), above(0.02)))
@@ -596,7 +601,7 @@ def model_rescue():
     m.decor.append(("#e23b3e", rect(-0.69, -0.04, -0.61, 0.14)))
     m.decor.append(("#e23b3e", rect(-0.74, 0.01, -0.56, 0.09)))
     # The winch cable drum hangs from the arm.
-    m.gear.append(rect(0.3, 0.12, 0.42, 0.22, 0.03))
+    m.gear.append(rect(0.55, 0.1, 0.69, 0.2, 0.03))
     wheel(m, 0.62, -0.46, 0.085, (0.58, -0.3))
     wheel(m, -0.28, -0.46, 0.095, (-0.24, -0.3))
     m.masts.append((-0.12, 0.45, 0.58))
@@ -605,7 +610,7 @@ def model_rescue():
     lamp(m, -0.3, 0.48, "#ff8a3a")
     m.tail_parts = {1}
     finish(m, body, tail, -0.55, -0.45, (-1.28, 0.08, 0.17))
-    m.hook = (0.36, -0.56)
+    m.hook = (0.0, -0.56)
     return m
 
 
@@ -648,11 +653,11 @@ def model_boomber():
     m.part(4, engine(-0.46, 0.2, 0.32, 0.5))
     m.glass.append(window_cut(body, right_of(0.42), above(-0.02, 0.3)))
     m.glass.append(window_cut(body, right_of(0.08), left_of(0.36), above(0.2)))
-    for x in (-0.2, 0.1):
-        bomb = parse_path("M %f -0.5 Q %f -0.45 %f -0.5 Q %f -0.55 %f -0.5 Z" % (x - 0.1, x, x + 0.13, x, x - 0.1))[0]
-        m.decor.append(("#23262c", [(p[0], p[1]) for p in capsule((x - 0.09, -0.48), (x + 0.09, -0.48), 0.055)]))
-        m.decor.append(("#4a4f57", capsule((x - 0.07, -0.47), (x + 0.07, -0.47), 0.032)))
-        m.decor.append(("#f8cd30", rect(x - 0.015, -0.53, x + 0.015, -0.43)))
+    for x in (-0.16, 0.2):
+        m.decor.append(("#23262c", [(x - 0.2, -0.42), (x - 0.2, -0.56), (x - 0.12, -0.5), (x - 0.12, -0.46)]))
+        m.decor.append(("#23262c", capsule((x - 0.13, -0.48), (x + 0.1, -0.48), 0.07)))
+        m.decor.append(("#555b64", capsule((x - 0.12, -0.475), (x + 0.09, -0.475), 0.05)))
+        m.decor.append(("#f8cd30", rect(x + 0.02, -0.52, x + 0.045, -0.43)))
     skids(m, 0.52, -0.4, -0.26, -0.62, -0.62, 0.8)
     m.masts.append((-0.1, 0.48, 0.6))
     m.rotors.append((-0.1, 0.62, 1.38))
@@ -704,10 +709,10 @@ def model_doublerotor():
     m.part(0, body)
     m.part(1, clip(body, above(-0.12), below(-0.04)))
     m.part(2, rear_pylon, front_pylon)
-    m.part(3, clip(body, right_of(1.14)))
+    m.part(3, clip(body, right_of(1.0), below(0.02)))
     m.part(4, rect(-0.6, 0.2, 0.3, 0.36, 0.07))
     m.part(5, parse_path("M -1.36 -0.06 L -0.9 -0.32 L -0.7 -0.32 L -0.7 0.0 L -1.34 0.05 Z")[0])
-    m.glass.append(window_cut(body, right_of(1.05), above(0.0, 0.2)))
+    m.glass.append(window_cut(body, right_of(1.0), above(0.45, -0.35)))
     for x in (-0.4, -0.1, 0.2, 0.5):
         m.glass.append(rect(x, 0.02, x + 0.16, 0.16, 0.05))
     door(m, 0.7, 0.92, -0.26, 0.12)
@@ -745,14 +750,16 @@ def model_merins():
     m.glass.append(window_cut(body, right_of(0.5), above(-0.04, 0.3)))
     m.glass.append(window_cut(body, right_of(0.2), left_of(0.44), above(0.2)))
     for y in (-0.21, -0.29):
-        m.decor.append(("#23262c", circle(0.4, y, 0.03, 14)))
-        m.decor.append(("#e23b3e", circle(0.43, y, 0.022, 14)))
+        tip = [(0.38, y + 0.03), (0.46, y + 0.03), (0.53, y), (0.46, y - 0.03), (0.38, y - 0.03)]
+        m.decor.append(("#23262c", [(p[0] + (0.012 if p[0] > 0.4 else 0), p[1] + (0.012 if p[1] > y else -0.012 if p[1] < y else 0)) for p in tip]))
+        m.decor.append(("#f7f7f5", tip))
+        m.decor.append(("#e23b3e", [(0.46, y + 0.03), (0.53, y), (0.46, y - 0.03)]))
     skids(m, 0.5, -0.36, -0.26, -0.5, -0.56, 0.84)
     m.masts.append((-0.14, 0.42, 0.56))
     m.rotors.append((-0.14, 0.58, 1.44))
     m.tail_rotor = (-1.3, 0.22, 0.19)
     lamp(m, -1.34, 0.56)
-    m.rockets = [(0.46, -0.21), (0.46, -0.29)]
+    m.rockets = [(0.54, -0.21), (0.54, -0.29)]
     m.tail_parts = {1}
     finish(m, body, tail, -0.5, -0.45, (-1.3, 0.07, 0.15))
     return m
