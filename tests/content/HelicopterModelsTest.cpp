@@ -258,12 +258,22 @@ TEST_F(HelicopterSheetTest, AllModelsInTheirDefaultColours) {
 TEST_F(HelicopterSheetTest, FirstModelInOtherColoursAndTheWrecks) {
   const HelicopterModel& m = all.models()[0];
   const std::vector<int> schemes[] = {{12, 17, 3}, {5, 14, 3}, {2, 4, 20}, {10, 18, 19}, {17, 8, 9}, {1, 16, 14}};
-  for (int k = 0; k < 6; ++k) Place(m, Cell(k), schemes[k]);
-  for (int k = 6; k < kColumns * kRows; ++k) Place(all.models()[static_cast<size_t>(k)], Cell(k), {}, true);
+  constexpr int kSchemes = 6;
+  for (int k = 0; k < kSchemes; ++k) Place(m, Cell(k), schemes[k]);
+  // The rest of the sheet shows wrecks next to the living colours.
+  for (int k = kSchemes; k < kColumns * kRows; ++k) Place(all.models()[static_cast<size_t>(k)], Cell(k), {}, true);
   Shoot("helicopters_rogue_colours.png");
   // A tinted body multiplies light grey: the red scheme reads red.
   Color body = At(Cell(0) + Vec2{0.0f, -0.1f});
   EXPECT_GT(body.r, body.g + 0.3f) << body.r << " " << body.g << " " << body.b;
+}
+
+TEST_F(HelicopterSheetTest, EveryWreck) {
+  ASSERT_EQ(all.models().size(), static_cast<size_t>(kModelCount));
+  for (int k = 0; k < kModelCount; ++k) Place(all.models()[static_cast<size_t>(k)], Cell(k), {}, true);
+  Shoot("helicopters_wrecks.png");
+  for (const HelicopterModel& m : all.models())
+    EXPECT_FALSE(Near(At(Cell(m.index)), kSheetBackground, 0.05f)) << m.name;
 }
 
 }  // namespace

@@ -319,6 +319,7 @@ SHADE = [(0, GREY_LIGHT, 1), (0.35, GREY_BASE, 1), (1, GREY_SHADE, 1)]
 METAL_SHADE = [(0, METAL_LIGHT, 1), (0.5, METAL, 1), (1, METAL_DARK, 1)]
 GLASS = [(0, GLASS_TOP, 1), (1, GLASS_BOTTOM, 1)]
 WRECK = [(0, "#6d645c", 1), (1, "#3b3632", 1)]
+WRECK_TONES = ["#6a625b", "#57504a", "#4b4540", "#756a5f", "#5e5650", "#4f4944"]
 
 
 # --- the models ------------------------------------------------------------------
@@ -345,6 +346,7 @@ class Model:
         self.bombs, self.bullets, self.rockets = [], [], []
         self.collider = []
         self.decor = []        # extra untinted fills (colour, polys) drawn in details
+        self.engine_part = None  # the part that smoulders in the wreck; the last by default
 
     def part(self, number, *polys):
         while len(self.parts) <= number:
@@ -672,6 +674,7 @@ def model_boomber():
 
 def model_shooter():
     m = Model(9, "Shooter", "machineGun", (3.0, 1.3), (1.48, 0.56))
+    m.engine_part = 3
     body = parse_path("M -0.6 0.22 L -0.1 0.3 L 0.24 0.34 Q 0.56 0.24 0.84 0.02 Q 1.0 -0.1 0.86 -0.18 "
                       "L 0.4 -0.26 L -0.46 -0.24 Q -0.66 -0.18 -0.64 0.02 Z")[0]
     tail = boom(-0.5, -1.26, -0.06, 0.2, 0.05, 0.13)
@@ -702,6 +705,7 @@ def model_shooter():
 
 def model_doublerotor():
     m = Model(10, "Doublerotor", "hook", (3.6, 1.5), (1.8, 0.62))
+    m.engine_part = 4
     body = parse_path("M -1.3 0.26 L 1.0 0.26 Q 1.32 0.24 1.42 0.04 Q 1.48 -0.14 1.34 -0.26 L 1.1 -0.32 "
                       "L -0.9 -0.32 L -1.36 -0.06 Q -1.44 0.16 -1.3 0.26 Z")[0]
     rear_pylon = parse_path("M -1.34 0.18 L -0.66 0.2 L -0.76 0.56 Q -1.04 0.62 -1.26 0.58 Z")[0]
@@ -737,6 +741,7 @@ def pt_round(p):
 
 def model_merins():
     m = Model(11, "Merins", "rockets", (3.1, 1.35), (1.52, 0.58))
+    m.engine_part = 4
     body = pod(-0.6, 0.98, -0.3, 0.32, nose=0.5, chin=0.36, rear=0.2)
     tail = boom(-0.45, -1.3, -0.02, 0.22, 0.07, 0.15)
     m.part(0, body)
@@ -900,28 +905,59 @@ def write_crash(m, folder):
     def pose(poly, number=None):
         p = poly
         if number in m.tail_parts:
-            p = transform(p, 14, m.tail_root)
+            p = transform(p, 18, m.tail_root)
         return transform(p, tilt, pivot, (0, -0.04))
     gear = [transform(g, -2, pivot, (0, 0.02)) for g in m.gear + m.gear_dark]
     c.rim(gear)
     c.fill(gear, c.gradient(WRECK))
     body = []
+    c_parts = []
     for number, polys in enumerate(m.parts):
-        for poly in polys:
-            body.append(pose(poly, number))
+        posed = [pose(poly, number) for poly in polys]
+        body += posed
+        c_parts.append(posed)
     c.rim(body)
-    c.fill(body, c.gradient([(0, "#9a9189", 1), (0.45, "#6e665f", 1), (1, "#433d38", 1)]))
+    for number, posed in enumerate(c_parts):
+        c.fill(posed, WRECK_TONES[number % len(WRECK_TONES)])
+    # Light from above over the whole wreck, as on the living parts.
+    c.fill(body, c.gradient([(0, "#ffffff", 0.22), (0.45, "#ffffff", 0.0), (1, "#000000", 0.35)]))
     glass = [pose(g) for g in m.glass if len(g) >= 3]
     if glass:
         c.fill(glass, "#2c3238")
         c.stroke(glass, INK, 0.022)
-    # Soot, and a snapped blade stub on the mast.
+        cracks = []
+        for g in glass:
+            x0, x1 = min(p[0] for p in g), max(p[0] for p in g)
+            y0, y1 = min(p[1] for p in g), max(p[1] for p in g)
+            cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+            cracks.append([(x0 + 0.02, y1 - 0.02), (cx, cy), (cx + 0.03, y0 + 0.02)])
+            cracks.append([(cx, cy), (x1 - 0.02, cy + 0.02)])
+        c.stroke(cracks, "#8fa3b3", 0.01, 0.8, closed=False)
+    # Dents: short creases across the skin.
+    xs = [p[0] for p in m.parts[0][0]]
+    ys = [p[1] for p in m.parts[0][0]]
+    bx0, bx1, by0, by1 = min(xs), max(xs), min(ys), max(ys)
+    creases = []
+    for k, f in enumerate((0.22, 0.5, 0.74)):
+        x = bx0 + f * (bx1 - bx0)
+        y = by0 + (0.3 + 0.15 * k) * (by1 - by0)
+        creases.append(transform([(x - 0.05, y + 0.1), (x + 0.02, y + 0.03), (x - 0.03, y - 0.03), (x + 0.04, y - 0.1)],
+                                 tilt, pivot, (0, -0.04)))
+    c.stroke(creases, INK, 0.016, 0.8, closed=False)
+    # Snapped blade stubs on the masts.
     for x, y0, y1 in m.masts:
         stub = transform(capsule((x - 0.3, y1 + 0.02), (x + 0.25, y1 - 0.06), 0.028), tilt, pivot)
         c.rim(stub, 0.02)
         c.fill(stub, "#4a4642")
-    for k, (dx, dy, r) in enumerate([(0.1, 0.05, 0.16), (-0.25, 0.0, 0.12), (0.35, -0.08, 0.1)]):
-        c.fill(circle(dx, dy, r, 20), "#1a1817", 0.28)
+    for dx, dy, rx, ry in ((0.05 * (bx1 - bx0), 0.02, 0.2, 0.09), (-0.25 * (bx1 - bx0), -0.05, 0.14, 0.07)):
+        c.fill(transform(ellipse(dx, dy, rx, ry, 24), tilt + 10, pivot, (0, -0.04)), "#1a1817", 0.3)
+    # A last glow in the engine.
+    engine_poly = m.parts[m.engine_part if m.engine_part is not None else -1][0]
+    ex = sum(p[0] for p in engine_poly) / len(engine_poly)
+    ey = max(p[1] for p in engine_poly) - 0.04
+    glow = transform([(ex, ey)], tilt, pivot, (0, -0.04))[0]
+    c.fill(ellipse(glow[0], glow[1], 0.08, 0.04, 20), "#ff7a2a", 0.7)
+    c.fill(ellipse(glow[0], glow[1], 0.04, 0.02, 16), "#ffd35a", 0.9)
     c.save(os.path.join(folder, "crash.svg"))
 
 
