@@ -53,7 +53,7 @@ PALETTE = [
     ("army green", "#5b7b3a"),
     ("lime", "#9cd23d"),
     ("red", "#e23b3e"),
-    ("silver", "#b7bfc9"),
+    ("silver", "#d0d6de"),
     ("slate", "#48556a"),
     ("teal", "#1fa88c"),
     ("sky", "#8fd2f5"),
@@ -384,10 +384,6 @@ def fin(x_tip, y, height, sweep=0.16, chord=0.2, down=0.0):
            (x_tip - chord, y)]
     if down > 0:
         pts = [(x_tip + chord * 0.1, y - down * 0.3)] + pts + [(x_tip - chord * 0.6, y - down)]
-    return rect_round(pts)
-
-
-def rect_round(pts):
     return pts
 
 
@@ -399,10 +395,6 @@ def engine(x0, x1, y0, y1, slope=0.06):
     return parse_path("M %f %f L %f %f C %f %f %f %f %f %f L %f %f C %f %f %f %f %f %f Z" % (
         x0 - slope, y0, x1 + slope, y0, x1, y0, x1, y1, x1 - 0.08, y1, x0 + 0.1, y1,
         x0, y1, x0 - slope * 0.6, y0 + 0.02, x0 - slope, y0))[0]
-
-
-def window_cut(body, *planes):
-    return clip(body, *planes)
 
 
 def finish(m, body, boom_poly, skid_y, boom_root_x, tip):
@@ -435,12 +427,6 @@ def finish(m, body, boom_poly, skid_y, boom_root_x, tip):
     m.collider = [(round(x, 3), round(y, 3)) for x, y in m.collider]
 
 
-def build_small(index, name, ability, spec):
-    """The light helicopters: a pod, a boom, a fin, one rotor and skids or wheels."""
-    m = Model(index, name, ability, spec["size"], spec["origin"])
-    return m
-
-
 def lamp(m, x, y, colour="#ff5a4a"):
     m.dots.append((x, y, 0.028, INK))
     m.dots.append((x, y, 0.018, colour))
@@ -458,8 +444,8 @@ def model_rogue():
     m.part(1, tail, fin(-1.0, 0.12, 0.36, sweep=0.12, chord=0.22, down=0.14),
            stabiliser(-0.72, 0.1, 0.26))
     m.part(2, engine(-0.3, 0.2, 0.26, 0.4))
-    m.glass.append(window_cut(body, right_of(0.28), above(-0.02, 0.32)))
-    m.glass.append(window_cut(body, right_of(-0.2), left_of(0.2), above(0.02)))
+    m.glass.append(clip(body, right_of(0.28), above(-0.02, 0.32)))
+    m.glass.append(clip(body, right_of(-0.2), left_of(0.2), above(0.02)))
     skids(m, 0.42, -0.22, -0.2, -0.42, -0.42, 0.72)
     m.masts.append((0.0, 0.38, 0.5))
     m.rotors.append((0.0, 0.52, 1.14))
@@ -479,9 +465,9 @@ def model_dextrous():
     m.part(1, tail, fin(-1.02, 0.12, 0.4, sweep=0.18, chord=0.2, down=0.1),
            stabiliser(-1.1, 0.5, 0.3, 0.045))
     m.part(2, engine(-0.32, 0.3, 0.22, 0.36))
-    m.glass.append(window_cut(body, right_of(0.38), above(-0.06, 0.22)))
-    m.glass.append(window_cut(body, right_of(-0.05), left_of(0.3), above(0.0)))
-    m.glass.append(window_cut(body, right_of(-0.36), left_of(-0.12), above(0.0)))
+    m.glass.append(clip(body, right_of(0.38), above(-0.06, 0.22)))
+    m.glass.append(clip(body, right_of(-0.05), left_of(0.3), above(0.0)))
+    m.glass.append(clip(body, right_of(-0.36), left_of(-0.12), above(0.0)))
     skids(m, 0.5, -0.18, -0.18, -0.4, -0.4, 0.8)
     m.masts.append((0.02, 0.34, 0.47))
     m.rotors.append((0.02, 0.49, 1.12))
@@ -522,8 +508,8 @@ def model_suspect():
     m.part(1, tail, shroud, fin(-1.0, 0.28, 0.2, sweep=0.1, chord=0.18))
     m.part(2, clip(body, above(-0.13), below(-0.04)))
     m.part(3, engine(-0.36, 0.22, 0.26, 0.41))
-    m.glass.append(window_cut(body, right_of(0.36), above(-0.04, 0.2)))
-    m.glass.append(window_cut(body, right_of(-0.05), left_of(0.3), above(0.03)))
+    m.glass.append(clip(body, right_of(0.36), above(-0.04, 0.2)))
+    m.glass.append(clip(body, right_of(-0.05), left_of(0.3), above(0.03)))
     m.decor.append(("#1c1e22", circle(-0.98, 0.14, 0.13)))
     skids(m, 0.44, -0.22, -0.22, -0.44, -0.44, 0.74)
     m.masts.append((-0.04, 0.39, 0.52))
@@ -548,9 +534,9 @@ def model_maverick():
            stabiliser(-0.78, 0.1, 0.3))
     m.part(2, clip(body, above(-0.2, 0.12), below(-0.1, 0.12)))
     m.part(3, engine(-0.42, 0.2, 0.27, 0.42))
-    m.glass.append(window_cut(body, right_of(0.28), above(-0.03)))
-    m.glass.append(window_cut(body, right_of(-0.02), left_of(0.24), above(0.03)))
-    m.glass.append(window_cut(body, right_of(-0.4), left_of(-0.08), above(0.03)))
+    m.glass.append(clip(body, right_of(0.28), above(-0.03)))
+    m.glass.append(clip(body, right_of(-0.02), left_of(0.24), above(0.03)))
+    m.glass.append(clip(body, right_of(-0.4), left_of(-0.08), above(0.03)))
     skids(m, 0.44, -0.26, -0.24, -0.45, -0.5, 0.76)
     m.masts.append((-0.08, 0.4, 0.53))
     m.rotors.append((-0.08, 0.55, 1.24))
@@ -571,7 +557,7 @@ def model_turbo():
     m.part(1, tail, shroud, stabiliser(-0.8, 0.06, 0.28, 0.04))
     m.part(2, clip(body, above(-0.08, -0.06), below(-0.02, -0.06)))
     m.part(3, engine(-0.42, 0.3, 0.17, 0.31, 0.1))
-    m.glass.append(window_cut(body, right_of(0.28), above(-0.02, 0.18)))
+    m.glass.append(clip(body, right_of(0.28), above(-0.02, 0.18)))
     m.decor.append(("#1c1e22", circle(-1.08, 0.24, 0.12)))
     wheel(m, 0.55, -0.36, 0.07, (0.5, -0.18))
     wheel(m, -0.3, -0.36, 0.07, (-0.25, -0.18))
@@ -595,8 +581,8 @@ def model_rescue():
     m.part(2, clip(body, above(-0.16), below(-0.07)), clip(tail, above(0.06, 0.03), below(0.11, 0.03)))
     m.part(3, rect(0.2, 0.28, 0.62, 0.37, 0.03), capsule((0.58, 0.33), (0.62, 0.2), 0.032))
     m.part(4, engine(-0.45, 0.16, 0.3, 0.47))
-    m.glass.append(window_cut(body, right_of(0.52), above(-0.06, 0.3)))
-    m.glass.append(window_cut(body, right_of(0.22), left_of(0.46), above(0.02)))
+    m.glass.append(clip(body, right_of(0.52), above(-0.06, 0.3)))
+    m.glass.append(clip(body, right_of(0.22), left_of(0.46), above(0.02)))
     m.glass.append(rect(-0.3, 0.04, -0.1, 0.2, 0.04))
     door(m, -0.4, 0.0, -0.26, 0.26)
     m.decor.append(("#ffffff", rect(-0.76, -0.06, -0.54, 0.16, 0.02)))
@@ -627,8 +613,8 @@ def model_lightning():
     m.part(2, clip(body, above(-0.2, 0.15), below(-0.12, 0.15)))
     m.part(3, rect(0.2, -0.42, 0.78, -0.3, 0.05), rect(0.25, -0.32, 0.42, -0.24))
     m.part(4, engine(-0.44, 0.16, 0.28, 0.44))
-    m.glass.append(window_cut(body, right_of(0.3), above(0.0, 0.1)))
-    m.glass.append(window_cut(body, right_of(-0.1), left_of(0.24), above(0.05)))
+    m.glass.append(clip(body, right_of(0.3), above(0.0, 0.1)))
+    m.glass.append(clip(body, right_of(-0.1), left_of(0.24), above(0.05)))
     m.gear.append(rect(0.76, -0.39, 0.9, -0.33, 0.02))
     m.dots.append((0.9, -0.36, 0.045, "#e9ff7a"))
     m.dots.append((0.9, -0.36, 0.022, "#ffffff"))
@@ -653,8 +639,8 @@ def model_boomber():
     m.part(2, rect(-0.36, -0.42, 0.42, -0.26, 0.06))
     m.part(3, clip(body, above(0.06, 0.1), below(0.14, 0.1)))
     m.part(4, engine(-0.46, 0.2, 0.32, 0.5))
-    m.glass.append(window_cut(body, right_of(0.42), above(-0.02, 0.3)))
-    m.glass.append(window_cut(body, right_of(0.08), left_of(0.36), above(0.2)))
+    m.glass.append(clip(body, right_of(0.42), above(-0.02, 0.3)))
+    m.glass.append(clip(body, right_of(0.08), left_of(0.36), above(0.2)))
     for x in (-0.16, 0.2):
         m.decor.append(("#23262c", [(x - 0.2, -0.42), (x - 0.2, -0.56), (x - 0.12, -0.5), (x - 0.12, -0.46)]))
         m.decor.append(("#23262c", capsule((x - 0.13, -0.48), (x + 0.1, -0.48), 0.07)))
@@ -685,8 +671,8 @@ def model_shooter():
     m.part(3, engine(-0.5, 0.06, 0.22, 0.42))
     m.part(4, rect(-0.34, -0.12, 0.14, -0.04, 0.04))
     m.part(5, rect(-0.3, -0.26, 0.26, -0.13, 0.06))
-    m.glass.append(window_cut(body, right_of(0.3), above(0.02, 0.1)))
-    m.glass.append(window_cut(body, right_of(0.0), left_of(0.26), above(0.12)))
+    m.glass.append(clip(body, right_of(0.3), above(0.02, 0.1)))
+    m.glass.append(clip(body, right_of(0.0), left_of(0.26), above(0.12)))
     m.gear.append(capsule((0.26, -0.195), (0.56, -0.195), 0.022))
     m.gear.append(rect(0.62, -0.34, 0.74, -0.2, 0.04))
     m.gear.append(capsule((0.7, -0.3), (0.92, -0.3), 0.018))
@@ -716,7 +702,7 @@ def model_doublerotor():
     m.part(3, clip(body, right_of(1.0), below(0.02)))
     m.part(4, rect(-0.6, 0.2, 0.3, 0.36, 0.07))
     m.part(5, parse_path("M -1.36 -0.06 L -0.9 -0.32 L -0.7 -0.32 L -0.7 0.0 L -1.34 0.05 Z")[0])
-    m.glass.append(window_cut(body, right_of(1.0), above(0.45, -0.35)))
+    m.glass.append(clip(body, right_of(1.0), above(0.45, -0.35)))
     for x in (-0.4, -0.1, 0.2, 0.5):
         m.glass.append(rect(x, 0.02, x + 0.16, 0.16, 0.05))
     door(m, 0.7, 0.92, -0.26, 0.12)
@@ -724,7 +710,7 @@ def model_doublerotor():
     wheel(m, -0.7, -0.44, 0.1, (-0.66, -0.3))
     wheel(m, -0.46, -0.44, 0.1)
     m.masts += [(-1.0, 0.56, 0.68), (1.0, 0.34, 0.56)]
-    m.rotors += [(-1.0, 0.7, 0.8), (1.0, 0.58, 0.8)]
+    m.rotors += [(-1.0, 0.7, 0.74), (1.0, 0.58, 0.74)]
     lamp(m, -1.2, 0.6)
     m.gear.append(rect(-0.06, -0.4, 0.06, -0.3, 0.02))
     finish(m, body, body, -0.54, -1.46, (-1.46, -0.1, 0.2))
@@ -752,8 +738,8 @@ def model_merins():
     m.part(4, engine(-0.46, 0.18, 0.28, 0.45))
     m.part(5, parse_path("M -0.34 -0.16 L 0.3 -0.16 Q 0.4 -0.16 0.4 -0.22 L 0.4 -0.3 Q 0.4 -0.34 0.3 -0.34 "
                          "L -0.34 -0.34 Q -0.4 -0.34 -0.4 -0.25 Q -0.4 -0.16 -0.34 -0.16 Z")[0])
-    m.glass.append(window_cut(body, right_of(0.5), above(-0.04, 0.3)))
-    m.glass.append(window_cut(body, right_of(0.2), left_of(0.44), above(0.2)))
+    m.glass.append(clip(body, right_of(0.5), above(-0.04, 0.3)))
+    m.glass.append(clip(body, right_of(0.2), left_of(0.44), above(0.2)))
     for y in (-0.21, -0.29):
         tip = [(0.38, y + 0.03), (0.46, y + 0.03), (0.53, y), (0.46, y - 0.03), (0.38, y - 0.03)]
         m.decor.append(("#23262c", [(p[0] + (0.012 if p[0] > 0.4 else 0), p[1] + (0.012 if p[1] > y else -0.012 if p[1] < y else 0)) for p in tip]))
@@ -775,11 +761,6 @@ MODELS = [model_rogue, model_dextrous, model_bubble, model_suspect, model_maveri
 
 
 # --- output ------------------------------------------------------------------------
-
-def layer_files(m):
-    return {"outline": "outline.svg", "gear": "gear.svg", "details": "details.svg",
-            "rotor": "rotor.svg", "tailrotor": "tailrotor.svg", "crash": "crash.svg"}
-
 
 def new_canvas(m):
     return Canvas(m.size[0], m.size[1], m.origin)
@@ -1040,8 +1021,12 @@ def main():
     for m in models:
         write_model(m)
     with open(os.path.join(DATA_DIR, "models.json"), "w") as f:
-        f.write(compact_json({"unitsNote": "world units about the centre of mass; pivot is the fraction "
-                                           "of the picture, from its bottom left, where that centre sits",
+        f.write(compact_json({"about": "Generated by tools/heliart/heliart.py. Points are world units about the "
+                                       "centre of mass; pivot is where that centre sits, as a fraction of the "
+                                       "picture from its bottom left. Layers stack in order on one canvas; "
+                                       "tinted layers carry the part of that number. hookTrigger is the size "
+                                       "of the box hanging under the hook point; the lightning beam leaves "
+                                       "from the bullets point.",
                               "models": [describe(m) for m in models]}) + "\n")
     with open(os.path.join(DATA_DIR, "palette.json"), "w") as f:
         f.write(compact_json({"colors": [{"index": k, "name": n, "hex": h} for k, (n, h) in enumerate(PALETTE)]})
