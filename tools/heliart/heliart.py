@@ -631,30 +631,33 @@ def model_lightning():
 
 def model_boomber():
     m = Model(8, "Boomber", "bombs", (2.9, 1.35), (1.42, 0.6))
-    body = pod(-0.62, 0.92, -0.3, 0.36, nose=0.5, chin=0.4, rear=0.24, belly_drop=0.08)
-    tail = boom(-0.45, -1.22, 0.0, 0.26, 0.1, 0.18)
+    body = pod(-0.62, 0.94, -0.32, 0.4, nose=0.56, chin=0.42, rear=0.24, belly_drop=0.1)
+    tail = boom(-0.45, -1.22, 0.02, 0.28, 0.12, 0.2)
     m.part(0, body)
-    m.part(1, tail, fin(-1.2, 0.14, 0.42, sweep=0.14, chord=0.28, down=0.18),
-           stabiliser(-0.9, 0.12, 0.34, 0.06))
-    m.part(2, rect(-0.36, -0.42, 0.42, -0.26, 0.06))
-    m.part(3, clip(body, above(0.06, 0.1), below(0.14, 0.1)))
-    m.part(4, engine(-0.46, 0.2, 0.32, 0.5))
-    m.glass.append(clip(body, right_of(0.42), above(-0.02, 0.3)))
-    m.glass.append(clip(body, right_of(0.08), left_of(0.36), above(0.2)))
-    for x in (-0.16, 0.2):
-        m.decor.append(("#23262c", [(x - 0.2, -0.42), (x - 0.2, -0.56), (x - 0.12, -0.5), (x - 0.12, -0.46)]))
-        m.decor.append(("#23262c", capsule((x - 0.13, -0.48), (x + 0.1, -0.48), 0.07)))
-        m.decor.append(("#555b64", capsule((x - 0.12, -0.475), (x + 0.09, -0.475), 0.05)))
-        m.decor.append(("#f8cd30", rect(x + 0.02, -0.52, x + 0.045, -0.43)))
-    skids(m, 0.52, -0.4, -0.26, -0.62, -0.62, 0.8)
-    m.masts.append((-0.1, 0.48, 0.6))
-    m.rotors.append((-0.1, 0.62, 1.38))
-    m.tail_rotor = (-1.22, 0.26, 0.19)
-    lamp(m, -1.24, 0.56)
-    m.bombs = [(0.0, -0.5)]
+    m.part(1, tail, fin(-1.2, 0.16, 0.4, sweep=0.12, chord=0.3, down=0.2),
+           stabiliser(-0.9, 0.14, 0.36, 0.06))
+    m.part(2, rect(-0.4, -0.44, 0.44, -0.26, 0.07))
+    m.part(3, clip(body, above(0.08, 0.08), below(0.16, 0.08)))
+    m.part(4, engine(-0.46, 0.2, 0.36, 0.54))
+    # A bomb-aimer's glazed nose, framed.
+    nose = clip(body, right_of(0.56))
+    m.glass.append(nose)
+    m.lines.append([(0.72, 0.36), (0.72, -0.3)])
+    m.lines.append([(0.56, 0.06), (0.95, 0.06)])
+    m.glass.append(clip(body, right_of(0.16), left_of(0.46), above(0.18)))
+    for x in (-0.2, 0.18):
+        m.decor.append(("#23262c", [(x - 0.21, -0.43), (x - 0.21, -0.58), (x - 0.12, -0.52), (x - 0.12, -0.47)]))
+        m.decor.append(("#23262c", capsule((x - 0.14, -0.5), (x + 0.11, -0.5), 0.075)))
+        m.decor.append(("#555b64", capsule((x - 0.13, -0.495), (x + 0.1, -0.495), 0.054)))
+        m.decor.append(("#f8cd30", rect(x + 0.02, -0.545, x + 0.045, -0.445)))
+    skids(m, 0.54, -0.44, -0.26, -0.66, -0.66, 0.84)
+    m.masts.append((-0.1, 0.52, 0.64))
+    m.rotors.append((-0.1, 0.66, 1.4))
+    m.tail_rotor = (-1.22, 0.28, 0.2)
+    lamp(m, -1.26, 0.56)
+    m.bombs = [(0.0, -0.52)]
     m.tail_parts = {1}
-    finish(m, body, tail, -0.62, -0.45, (-1.22, 0.1, 0.18))
-    m.hook = (0.0, -0.62)
+    finish(m, body, tail, -0.66, -0.45, (-1.22, 0.12, 0.2))
     return m
 
 
@@ -728,31 +731,36 @@ def pt_round(p):
 def model_merins():
     m = Model(11, "Merins", "rockets", (3.1, 1.35), (1.52, 0.58))
     m.engine_part = 4
-    body = pod(-0.6, 0.98, -0.3, 0.32, nose=0.5, chin=0.36, rear=0.2)
-    tail = boom(-0.45, -1.3, -0.02, 0.22, 0.07, 0.15)
+    body = pod(-0.6, 1.0, -0.28, 0.3, nose=0.6, chin=0.3, rear=0.2, top_rise=0.03)
+    tail = boom(-0.45, -1.3, 0.0, 0.22, 0.16, 0.23)
     m.part(0, body)
-    m.part(1, tail, fin(-1.28, 0.12, 0.42, sweep=0.16, chord=0.26, down=0.18),
-           stabiliser(-0.98, 0.09, 0.32))
-    m.part(2, parse_path("M -0.3 -0.06 L 0.2 -0.06 L 0.26 -0.14 L -0.34 -0.14 Z")[0])
-    m.part(3, clip(body, above(0.08, 0.05), below(0.14, 0.05)))
-    m.part(4, engine(-0.46, 0.18, 0.28, 0.45))
-    m.part(5, parse_path("M -0.34 -0.16 L 0.3 -0.16 Q 0.4 -0.16 0.4 -0.22 L 0.4 -0.3 Q 0.4 -0.34 0.3 -0.34 "
-                         "L -0.34 -0.34 Q -0.4 -0.34 -0.4 -0.25 Q -0.4 -0.16 -0.34 -0.16 Z")[0])
-    m.glass.append(clip(body, right_of(0.5), above(-0.04, 0.3)))
-    m.glass.append(clip(body, right_of(0.2), left_of(0.44), above(0.2)))
-    for y in (-0.21, -0.29):
+    m.part(1, tail, fin(-1.28, 0.2, 0.36, sweep=0.2, chord=0.26, down=0.2),
+           stabiliser(-1.34, 0.54, 0.3, 0.045))
+    m.part(2, parse_path("M -0.44 -0.04 L 0.26 -0.04 L 0.34 -0.15 L -0.48 -0.15 Z")[0])
+    m.part(3, clip(body, above(0.06, 0.05), below(0.12, 0.05)))
+    m.part(4, engine(-0.5, 0.2, 0.26, 0.46))
+    m.part(5, parse_path("M -0.34 -0.17 L 0.3 -0.17 Q 0.4 -0.17 0.4 -0.23 L 0.4 -0.31 Q 0.4 -0.35 0.3 -0.35 "
+                         "L -0.34 -0.35 Q -0.42 -0.35 -0.42 -0.26 Q -0.42 -0.17 -0.34 -0.17 Z")[0])
+    m.glass.append(clip(body, right_of(0.5), above(-0.08, 0.3)))
+    m.glass.append(clip(body, right_of(0.16), left_of(0.44), above(0.14)))
+    for y in (-0.22, -0.3):
         tip = [(0.38, y + 0.03), (0.46, y + 0.03), (0.53, y), (0.46, y - 0.03), (0.38, y - 0.03)]
-        m.decor.append(("#23262c", [(p[0] + (0.012 if p[0] > 0.4 else 0), p[1] + (0.012 if p[1] > y else -0.012 if p[1] < y else 0)) for p in tip]))
+        m.decor.append(("#23262c", [(p[0] + (0.012 if p[0] > 0.4 else 0),
+                                     p[1] + (0.012 if p[1] > y else -0.012 if p[1] < y else 0)) for p in tip]))
         m.decor.append(("#f7f7f5", tip))
         m.decor.append(("#e23b3e", [(0.46, y + 0.03), (0.53, y), (0.46, y - 0.03)]))
-    skids(m, 0.5, -0.36, -0.26, -0.5, -0.56, 0.84)
-    m.masts.append((-0.14, 0.42, 0.56))
+    # Exhaust stack behind the engine and a sensor ball under the nose.
+    m.gear.append(capsule((-0.5, 0.34), (-0.66, 0.4), 0.045))
+    m.gear.append(circle(0.78, -0.3, 0.07))
+    m.gear_dark.append(circle(0.8, -0.3, 0.035))
+    skids(m, 0.5, -0.36, -0.24, -0.5, -0.56, 0.84)
+    m.masts.append((-0.14, 0.43, 0.56))
     m.rotors.append((-0.14, 0.58, 1.44))
-    m.tail_rotor = (-1.3, 0.22, 0.19)
-    lamp(m, -1.34, 0.56)
-    m.rockets = [(0.54, -0.21), (0.54, -0.29)]
+    m.tail_rotor = (-1.3, 0.3, 0.18)
+    lamp(m, -1.36, 0.56)
+    m.rockets = [(0.54, -0.22), (0.54, -0.3)]
     m.tail_parts = {1}
-    finish(m, body, tail, -0.5, -0.45, (-1.3, 0.07, 0.15))
+    finish(m, body, tail, -0.5, -0.45, (-1.3, 0.16, 0.23))
     return m
 
 
