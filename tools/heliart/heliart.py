@@ -346,6 +346,7 @@ class Model:
         self.bombs, self.bullets, self.rockets = [], [], []
         self.collider = []
         self.decor = []        # extra untinted fills (colour, polys) drawn in details
+        self.over_glass = []   # untinted fills drawn over the windows
         self.engine_part = None  # the part that smoulders in the wreck; the last by default
 
     def part(self, number, *polys):
@@ -579,7 +580,10 @@ def model_rescue():
     m.part(1, tail, fin(-1.26, 0.13, 0.42, sweep=0.16, chord=0.26, down=0.16),
            stabiliser(-0.95, 0.1, 0.32))
     m.part(2, clip(body, above(-0.16), below(-0.07)), clip(tail, above(0.06, 0.03), below(0.11, 0.03)))
-    m.part(3, rect(0.2, 0.28, 0.62, 0.37, 0.03), capsule((0.58, 0.33), (0.62, 0.2), 0.032))
+    winch_arm = rect(0.14, 0.33, 0.56, 0.42, 0.035)
+    m.part(3, winch_arm, capsule((0.52, 0.38), (0.52, 0.26), 0.032))
+    # The arm is tinted like the body by default, so a line keeps it apart.
+    m.lines.append(winch_arm + [winch_arm[0]])
     m.part(4, engine(-0.45, 0.16, 0.3, 0.47))
     m.glass.append(clip(body, right_of(0.52), above(-0.06, 0.3)))
     m.glass.append(clip(body, right_of(0.22), left_of(0.46), above(0.02)))
@@ -589,7 +593,10 @@ def model_rescue():
     m.decor.append(("#e23b3e", rect(-0.69, -0.04, -0.61, 0.14)))
     m.decor.append(("#e23b3e", rect(-0.74, 0.01, -0.56, 0.09)))
     # The winch cable drum hangs from the arm.
-    m.gear.append(rect(0.55, 0.1, 0.69, 0.2, 0.03))
+    m.over_glass.append((INK, rect(0.44, 0.12, 0.6, 0.27, 0.04)))
+    m.over_glass.append(("#8a919b", rect(0.46, 0.14, 0.58, 0.25, 0.03)))
+    m.over_glass.append((INK, rect(0.515, 0.0, 0.525, 0.14)))
+    m.over_glass.append((INK, capsule((0.49, 0.0), (0.55, 0.0), 0.02)))
     wheel(m, 0.62, -0.46, 0.085, (0.58, -0.3))
     wheel(m, -0.28, -0.46, 0.095, (-0.24, -0.3))
     m.masts.append((-0.12, 0.45, 0.58))
@@ -869,6 +876,8 @@ def write_model(m):
         if glints:
             c.fill(glints, "#ffffff", 0.45)
         c.stroke(glass, INK, 0.022)
+    for colour, polys in m.over_glass:
+        c.fill(polys, colour)
     if m.lines:
         c.stroke(m.lines, INK, DETAIL_LINE, 0.7, closed=False)
     for x, y, r, colour in m.dots:
@@ -1005,7 +1014,7 @@ def fit_canvas(m):
     """Sizes the shared canvas to everything drawn, with a margin for the rim,
     so that no layer is cut off; the centre of mass stays the origin."""
     polys = m.body_polys() + m.gear + m.gear_dark + [g for g in m.glass if g]
-    polys += [p for _, ps in m.decor for p in (ps if isinstance(ps[0][0], tuple) else [ps])]
+    polys += [p for _, ps in m.decor + m.over_glass for p in (ps if isinstance(ps[0][0], tuple) else [ps])]
     discs, blades, hubs = rotor_polys(m)
     polys += discs + blades + hubs
     if m.tail_rotor:
