@@ -71,14 +71,14 @@ float OggVorbisLength(const std::string& bytes) {
 float WavLength(const std::string& bytes) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return -1.0f;
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wavFormat;
   Uint8* samples = nullptr;
   Uint32 size = 0;
-  if (!SDL_LoadWAV_RW(rw, 1, &spec, &samples, &size)) return -1.0f;
+  if (!SDL_LoadWAV_RW(rw, 1, &wavFormat, &samples, &size)) return -1.0f;
   SDL_FreeWAV(samples);
-  int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-  if (frameBytes <= 0 || spec.freq <= 0) return -1.0f;
-  return static_cast<float>(static_cast<double>(size / frameBytes) / spec.freq);
+  int frameBytes = SDL_AUDIO_BITSIZE(wavFormat.format) / 8 * wavFormat.channels;
+  if (frameBytes <= 0 || wavFormat.freq <= 0) return -1.0f;
+  return static_cast<float>(static_cast<double>(size / frameBytes) / wavFormat.freq);
 }
 
 std::filesystem::path Resolve(const std::string& name) {
