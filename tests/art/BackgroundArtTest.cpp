@@ -1,0 +1,310 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Runtime.hpp"
+#include "platform/device/Resources.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/Graphics.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/render/TextureCache.hpp"
+
+namespace hh {
+namespace {
+
+constexpr int kTerrains = 8;
+constexpr float kWide = 16.0f / 9.0f;
+
+std::string Far(int n) { return "backgrounds/terrain" + std::to_string(n) + "/far.svg"; }
+std::string Near(int n) { return "backgrounds/terrain" + std::to_string(n) + "/near.svg"; }
+std::string Fill(int n) { return "terrain/fill" + std::to_string(n) + ".svg"; }
+const std::string kClouds = "backgrounds/clouds.svg";
+
+std::vector<std::string> AllPictures() {
+  std::vector<std::string> all{kClouds};
+  for (int n = 0; n < kTerrains; ++n) {
+    all.push_back(Far(n));
+    all.push_back(Near(n));
+    all.push_back(Fill(n));
+  }
+  return all;
+}
+
+class DataRootGuard {
+ public:
+  DataRootGuard() : previous_(Resources::DataRoot()) {
+    Resources::SetDataRoot(std::filesystem::path(HELIHAUL_SOURCE_DIR) / "data");
+  }
+  ~DataRootGuard() { Resources::SetDataRoot(previous_); }
+
+ private:
+  std::filesystem::path previous_;
+};
+
+// --- the pictures on their own -----------------------------------------------------
+
+std::string ReadArt(const std::string& path) {
+  std::ifstream in(Resources::Path("art/" + path), std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A picture rasterised straight from its SVG text (0 x 0: its own size), so the
+// test sees its own pixels rather than the cache's filtered texture.
+struct Raster {
+  SDL_Surface* surface = nullptr;
+  Raster(const std::string& svg, int w, int h) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* loaded = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (loaded) {
+      surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+      SDL_FreeSurface(loaded);
+    }
+  }
+  ~Raster() { SDL_FreeSurface(surface); }
+  Raster(const Raster&) = delete;
+  Raster& operator=(const Raster&) = delete;
+  const uint8_t* Pixel(int x, int y) const {
+    return static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+  }
+  int Alpha(int x, int y) const { return Pixel(x, y)[3]; }
+};
+
+// The picture moved by (dx, dy) document units, drawn once: what it draws past
+// its own edges comes into view.
+std::string Moved(const std::string& svg, float dx, float dy) {
+  size_t open = svg.find('>', svg.find("<svg")) + 1;
+  size_t close = svg.rfind("</svg>");
+  return svg.substr(0, open) + "<g transform=\"translate(" + std::to_string(dx) + " " + std::to_string(dy) + ")\">" +
+         svg.substr(open, close - open) + "</g></svg>";
+}
+
+// The largest channel difference between two pixels, colours weighted by
+// their cover so that clear pixels match whatever colour they carry.
+int Distance(const uint8_t* a, const uint8_t* b) {
+  int worst = std::abs(int{a[3]} - int{b[3]});
+  for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(a[c] * a[3] - b[c] * b[3]) / 255);
+  return worst;
+}
+
+// Lines next to the seam that are compared. The line on the seam itself is
+// left out: the rasteriser counts the cover of the canvas's outermost pixels
+// differently, so it would not match even for a perfect repeat.
+constexpr int kSeamBand = 3;
+
+// Pixels near the seam where what the picture draws past one edge differs from
+// what it draws just inside the other edge. The game repeats the canvas, so a
+// shape cut at the edge, or one that runs past it without coming back on the
+// other side, would show there as a break.
+int SeamFaults(const std::string& svg, int w, int h, bool vertical, int tolerance) {
+  Raster natural(svg, 0, 0);
+  if (!natural.surface) return -1;
+  float half = (vertical ? natural.surface->h : natural.surface->w) / 2.0f;
+  Raster plain(svg, w, h);
+  // Moved back by half, the part past the far edge lands right of the middle;
+  // moved on by half, the part before the near edge lands left of it.
+  Raster back(Moved(svg, vertical ? 0.0f : -half, vertical ? -half : 0.0f), w, h);
+  Raster on(Moved(svg, vertical ? 0.0f : half, vertical ? half : 0.0f), w, h);
+  if (!plain.surface || !back.surface || !on.surface) return -1;
+  auto at = [vertical](const Raster& r, int along, int across) {
+    return vertical ? r.Pixel(along, across) : r.Pixel(across, along);
+  };
+  int length = vertical ? w : h;
+  int across = vertical ? h : w;
+  int mid = across / 2;
+  int faults = 0;
+  for (int c = 1; c <= kSeamBand; ++c) {
+    for (int i = 0; i < length; ++i) {
+      if (Distance(at(back, i, mid + c), at(plain, i, c)) > tolerance) ++faults;
+      if (Distance(at(on, i, mid - 1 - c), at(plain, i, across - 1 - c)) > tolerance) ++faults;
+    }
+  }
+  return faults;
+}
+
+TEST(BackgroundArt, EveryPictureIsA16By9OrSquareDocument) {
+  DataRootGuard data;
+  for (const std::string& path : AllPictures()) {
+    SCOPED_TRACE(path);
+    std::string svg = ReadArt(path);
+    ASSERT_NE(svg.find("<svg"), std::string::npos);
+    Raster r(svg, 0, 0);
+    ASSERT_NE(r.surface, nullptr) << IMG_GetError();
+    float shape = static_cast<float>(r.surface->w) / r.surface->h;
+    EXPECT_NEAR(shape, path.rfind("terrain/", 0) == 0 ? 1.0f : kWide, 0.01f);
+  }
+}
+
+// Sizes where half the document is a whole number of pixels, so that both
+// drawings put every edge on the same spot and only rounding tells them apart.
+constexpr int kSeamCheckWidth = 800;
+constexpr int kFillCheckSide = 256;
+constexpr int kSeamTolerance = 24;
+
+TEST(BackgroundArt, EveryPictureRepeatsWithoutASeam) {
+  DataRootGuard data;
+  for (const std::string& path : AllPictures()) {
+    SCOPED_TRACE(path);
+    std::string svg = ReadArt(path);
+    bool fill = path.rfind("terrain/", 0) == 0;
+    int w = fill ? kFillCheckSide : kSeamCheckWidth;
+    int h = fill ? kFillCheckSide : kSeamCheckWidth * 9 / 16;
+    EXPECT_EQ(SeamFaults(svg, w, h, false, kSeamTolerance), 0) << "left and right edges";
+    if (fill) {
+      EXPECT_EQ(SeamFaults(svg, w, h, true, kSeamTolerance), 0) << "top and bottom edges";
+    }
+  }
+}
+
+// The check itself: a circle sitting on the edge with no partner across it.
+TEST(BackgroundArt, SeamCheckSeesAShapeCutAtTheEdge) {
+  const std::string whole = "<svg xmlns='http://www.w3.org/2000/svg' width='160' height='90'>"
+                            "<rect x='-20' y='-20' width='200' height='130' fill='#88ccee'/>";
+  EXPECT_EQ(SeamFaults(whole + "</svg>", 160, 90, false, kSeamTolerance), 0);
+  EXPECT_GT(SeamFaults(whole + "<circle cx='2' cy='45' r='10' fill='#224466'/></svg>", 160, 90, false, kSeamTolerance), 0);
+  EXPECT_GT(SeamFaults(whole + "<circle cx='80' cy='1' r='10' fill='#224466'/></svg>", 160, 90, true, kSeamTolerance), 0);
+  EXPECT_EQ(SeamFaults(whole + "<circle cx='2' cy='45' r='10' fill='#224466'/>"
+                               "<circle cx='162' cy='45' r='10' fill='#224466'/></svg>",
+                       160, 90, false, kSeamTolerance), 0);
+}
+
+TEST(BackgroundArt, LayersCoverWhatTheyShould) {
+  DataRootGuard data;
+  constexpr int kW = 320, kH = 180;
+  for (int n = 0; n < kTerrains; ++n) {
+    SCOPED_TRACE(n);
+    Raster far(ReadArt(Far(n)), kW, kH), near(ReadArt(Near(n)), kW, kH);
+    ASSERT_NE(far.surface, nullptr);
+    ASSERT_NE(near.surface, nullptr);
+    // The far backdrop is opaque everywhere; the near band leaves the sky clear
+    // and fills the bottom, so the play area shows in front of the far layer.
+    for (int x = 0; x < kW; x += 16) {
+      EXPECT_EQ(far.Alpha(x, 0), 255);
+      EXPECT_EQ(far.Alpha(x, kH - 1), 255);
+      EXPECT_EQ(near.Alpha(x, kH / 4), 0) << x;
+      if (n != 3) {  // the sea's water is the level's
+        EXPECT_EQ(near.Alpha(x, kH - 1), 255) << x;
+      }
+    }
+  }
+  Raster clouds(ReadArt(kClouds), kW, kH);
+  ASSERT_NE(clouds.surface, nullptr);
+  EXPECT_EQ(clouds.Alpha(0, kH - 1), 0);
+}
+
+// --- the preview sheet through the engine ------------------------------------------------
+
+// Columns of a row: far + clouds + near stacked, the same twice side by side
+// to show the seam, and the fill tile repeated 3 x 3.
+constexpr float kCellH = 1.8f;
+constexpr float kCellW = kCellH * kWide;
+constexpr float kGap = 0.2f;
+constexpr int kFillRepeat = 3;
+constexpr float kSheetW = kGap + kCellW + kGap + 2 * kCellW + kGap + kCellH + kGap;
+constexpr float kSheetH = kGap + kTerrains * (kCellH + kGap);
+constexpr int kPixelsPerUnit = 150;
+const Color kSheetBackground = Color::Hex(0x30343c);
+
+class BackgroundSheetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GraphicsOptions options;
+    options.headless = true;
+    options.width = static_cast<int>(kSheetW * kPixelsPerUnit);
+    options.height = static_cast<int>(kSheetH * kPixelsPerUnit);
+    graphics = rt.AddModule(std::make_unique<Graphics>(options));
+    GameObject* cam = rt.CreateObject("Main Camera");
+    cam->tag = Camera::kMainTag;
+    camera = cam->AddComponent<Camera>();
+    camera->orthographicSize = kSheetH / 2.0f;
+    camera->backgroundColor = kSheetBackground;
+    cam->transform().SetPosition({kSheetW / 2.0f, -kSheetH / 2.0f});
+  }
+
+  // A picture with its bottom-left corner at a point of the sheet (y down from the top).
+  GameObject* Put(const std::string& path, float left, float top, Vec2 size, int order) {
+    GameObject* o = rt.CreateObject(path);
+    o->transform().SetPosition({left, -top - size.y});
+    auto* r = o->AddComponent<SpriteRenderer>();
+    r->sprite = {path, size, {0.0f, 0.0f}};
+    r->sortingOrder = order;
+    return o;
+  }
+  void Stack(int n, float left, float top) {
+    Vec2 size{kCellW, kCellH};
+    Put(Far(n), left, top, size, 0);
+    Put(kClouds, left, top, size, 1);
+    Put(Near(n), left, top, size, 2);
+  }
+
+  void Shoot(const std::string& name) {
+    const char* dir = std::getenv("HELIHAUL_SCREENSHOT_DIR");
+    if (dir && *dir) {
+      std::filesystem::create_directories(dir);
+      graphics->RequestScreenshot((std::filesystem::path(dir) / name).string());
+    }
+    rt.Frame(1.0f / 60.0f);
+  }
+
+  DataRootGuard data;
+  Runtime rt;
+  Graphics* graphics = nullptr;
+  Camera* camera = nullptr;
+};
+
+TEST_F(BackgroundSheetTest, EveryTerrainLayeredTiledAndItsFill) {
+  for (int n = 0; n < kTerrains; ++n) {
+    float top = kGap + n * (kCellH + kGap);
+    float x = kGap;
+    Stack(n, x, top);
+    x += kCellW + kGap;
+    Stack(n, x, top);
+    Stack(n, x + kCellW, top);
+    x += 2 * kCellW + kGap;
+    float tile = kCellH / kFillRepeat;
+    for (int i = 0; i < kFillRepeat * kFillRepeat; ++i)
+      Put(Fill(n), x + (i % kFillRepeat) * tile, top + (i / kFillRepeat) * tile, {tile, tile}, 0);
+  }
+  Shoot("backgrounds_sheet.png");
+  TextureCache& textures = graphics->textures();
+  for (const std::string& path : AllPictures()) {
+    SCOPED_TRACE(path);
+    EXPECT_FALSE(textures.IsPlaceholder(textures.Get(path, 64, 64)));
+  }
+}
+
+// One terrain at a time, large, scrolled so the seam sits in the middle.
+TEST_F(BackgroundSheetTest, EachTerrainUpClose) {
+  if (!std::getenv("HELIHAUL_SCREENSHOT_DIR")) GTEST_SKIP() << "only makes pictures to look at";
+  constexpr int kCloseW = 1920, kCloseH = 1080;
+  graphics->Resize(kCloseW, kCloseH);
+  for (int n = 0; n < kTerrains; ++n) {
+    float w = kSheetW, h = w / kWide;
+    camera->orthographicSize = h / 2.0f;
+    camera->transform().SetPosition({w / 2.0f, -h / 2.0f});
+    Vec2 size{w, h};
+    std::vector<GameObject*> made;
+    for (float left : {-w / 2.0f, w / 2.0f}) {
+      made.push_back(Put(Far(n), left, 0.0f, size, 0));
+      made.push_back(Put(kClouds, left, 0.0f, size, 1));
+      made.push_back(Put(Near(n), left, 0.0f, size, 2));
+    }
+    Shoot("background_terrain" + std::to_string(n) + ".png");
+    for (GameObject* o : made) rt.Destroy(o);
+  }
+}
+
+}  // namespace
+}  // namespace hh
