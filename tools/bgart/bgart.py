@@ -57,7 +57,6 @@ class Ridge:
 
 def band(ys, fill, stroke=None, width=4, extra=""):
     """A filled region under a height line, closed below the canvas, outline on top only."""
-    pts = ys(-MARGIN)
     d = "M%s %s" % (f(-MARGIN), f(ys(-MARGIN)))
     step = 8
     x = 0
@@ -120,9 +119,6 @@ class Peaks:
                 tx = ax + (bx - ax) * t
                 ty = ay + (by - ay) * t - (depth * 0.35 if k % 2 else -depth * 0.1)
                 teeth.append("L%s %s" % (f(tx), f(ty)))
-            d = "M%s %s L%s %s L%s %s %s Z" % (f(x), f(y), f(bx), f(by), f(bx), f(by), " ".join(reversed(teeth)))
-            d = "M%s %s L%s %s %s L%s %s Z" % (f(ax), f(ay), f(x), f(y), "L%s %s" % (f(bx), f(by)),
-                                                f(ax), f(ay))
             d = "M%s %s L%s %s L%s %s " % (f(ax), f(ay), f(x), f(y), f(bx), f(by)) + " ".join(reversed(teeth)) + " Z"
             out += '<path d="%s" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>\n' % (
                 d, fill, stroke, f(width))
@@ -277,16 +273,13 @@ def flowers(rng, x, ground, colours):
 # --- clouds ---------------------------------------------------------------------------
 
 def cloud(x, y, s, opacity=0.95):
-    parts = [(x - 60 * s, y, 38 * s), (x - 15 * s, y - 22 * s, 50 * s), (x + 38 * s, y - 8 * s, 42 * s),
-             (x + 75 * s, y + 6 * s, 30 * s), (x + 5 * s, y + 12 * s, 40 * s)]
+    """Puffs with one outline; a lighter copy raised a little leaves a shaded rim below."""
+    parts = [(x - 60 * s, y + 4 * s, 34 * s), (x - 15 * s, y - 20 * s, 48 * s), (x + 38 * s, y - 8 * s, 40 * s),
+             (x + 78 * s, y + 8 * s, 28 * s), (x + 5 * s, y + 12 * s, 36 * s), (x - 90 * s, y + 14 * s, 22 * s)]
     out = '<g opacity="%s">\n' % f(opacity)
-    out += blob(parts, "#ffffff", "#b5cde0", 2)
-    out += '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#e3eef7"/>\n' % (
-        f(x + 8 * s), f(y + 30 * s), f(95 * s), f(16 * s))
-    out += '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#ffffff"/>\n' % (
-        f(x + 8 * s), f(y + 18 * s), f(90 * s), f(14 * s))
-    out += '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#ffffff" opacity="0.0"/>\n' % (
-        f(x), f(y), f(1), f(1))
+    out += blob(parts, "#dce9f4", "#a9c3d9", 2)
+    out += "".join('<circle cx="%s" cy="%s" r="%s" fill="#ffffff"/>\n' % (f(px - r * 0.06), f(py - r * 0.16), f(r * 0.86))
+                   for px, py, r in parts)
     out += "</g>\n"
     return out
 
@@ -450,23 +443,31 @@ def near_layer(n):
             body += wrap(x, 40, lambda xx: rock(xx, hill(xx) + 55, 46, 30, "#b1b3bc", "#8a8c97", "#dcdee5", "#50525e"))
     elif n == 3:
         # a few islets on the far sea line, so the water of the level laps in front
-        for x, w, tall in ((260, 260, 1), (900, 180, 0), (1380, 220, 1)):
-            def islet(xx, w=w, tall=tall):
+        for x, w, kind in ((260, 260, 0), (900, 180, 1), (1380, 220, 2)):
+            def islet(xx, w=w, kind=kind):
                 top = 650
-                d = "M%s 700 Q%s %s %s %s Q%s %s %s 700 Z" % (
+                d = "M%s 702 Q%s %s %s %s Q%s %s %s 702" % (
                     f(xx - w / 2), f(xx - w * 0.35), f(top - 20), f(xx), f(top - 30), f(xx + w * 0.35), f(top - 20), f(xx + w / 2))
-                s = '<path d="%s" fill="#e9d49b" stroke="#8a6f3f" stroke-width="4"/>\n' % d
-                s += rock(xx + w * 0.25, 690, w * 0.35, 60, "#a8a49c", "#85817a", "#d6d2ca", "#55524d")
-                if tall:
+                s = '<path d="%s Z" fill="#e9d49b"/>\n<path d="%s" fill="none" stroke="#8a6f3f" stroke-width="4"/>\n' % (d, d)
+                if kind == 0:
                     s += palm(xx - w * 0.1, 650, 150, 0.25, "#4fb35a", "#3b8a44", "#b0844f", "#2c5a2f")
                     s += palm(xx + w * 0.05, 655, 110, -0.3, "#5cc166", "#3b8a44", "#b0844f", "#2c5a2f")
-                else:
+                    s += rock(xx + w * 0.25, 672, w * 0.35, 60, "#a8a49c", "#85817a", "#d6d2ca", "#55524d")
+                elif kind == 1:
                     s += '<path d="M%s 640 L%s 560 L%s 560 L%s 640 Z" fill="#f4f1ea" stroke="#55524d" stroke-width="3"/>\n' % (
                         f(xx - 16), f(xx - 10), f(xx + 10), f(xx + 16))
                     s += '<rect x="%s" y="585" width="28" height="12" fill="#e2574c" stroke="#55524d" stroke-width="2"/>\n' % f(xx - 13)
                     s += '<rect x="%s" y="542" width="24" height="18" fill="#ffd86b" stroke="#55524d" stroke-width="3"/>\n' % f(xx - 12)
                     s += '<path d="M%s 542 L%s 528 L%s 542 Z" fill="#e2574c" stroke="#55524d" stroke-width="3" stroke-linejoin="round"/>\n' % (
                         f(xx - 15), f(xx), f(xx + 15))
+                    s += rock(xx + w * 0.28, 676, w * 0.3, 40, "#a8a49c", "#85817a", "#d6d2ca", "#55524d")
+                else:
+                    s += palm(xx + w * 0.1, 652, 170, -0.2, "#4fb35a", "#3b8a44", "#b0844f", "#2c5a2f")
+                    s += bush(xx - w * 0.2, 660, 34, "#4fb35a", "#9ee2a0", "#2c5a2f")
+                    s += rock(xx - w * 0.32, 676, w * 0.28, 44, "#a8a49c", "#85817a", "#d6d2ca", "#55524d")
+                # the waterline hides where the island meets the sea
+                s += '<ellipse cx="%s" cy="704" rx="%s" ry="9" fill="#e6f6fc" stroke="#9fd3ea" stroke-width="2"/>\n' % (
+                    f(xx), f(w * 0.56))
                 return s
             body += wrap(x, w, islet)
         for x, y in ((560, 420), (620, 450), (1120, 380)):
@@ -511,12 +512,19 @@ def near_layer(n):
             body += '<rect x="%s" y="762" width="12" height="14" fill="#7a553a" stroke="#4a3220" stroke-width="2"/>\n' % f(x - 6)
         body += '<rect x="%s" y="759" width="%d" height="6" fill="#c6ccd4" stroke="#565c66" stroke-width="2"/>\n' % (f(-MARGIN), W + 2 * MARGIN)
         # telegraph poles every eighth of the width, wires sagging between them
-        pole_gap = W / 8
-        for k in range(9):
+        for x in spread(rng, 4):
+            body += wrap(x, 90, lambda xx: round_tree(xx, 738, 70, "#7cc653", "#62ac40", "#c1ef98", "#8b5a35", "#3b6b26"))
+        for x in spread(rng, 5):
+            def bale(xx):
+                return ('<circle cx="%s" cy="722" r="18" fill="#e8c55a" stroke="#8a6a26" stroke-width="3"/>\n'
+                        '<circle cx="%s" cy="722" r="9" fill="none" stroke="#b8923a" stroke-width="2"/>\n') % (f(xx), f(xx))
+            body += wrap(x + 100, 24, bale)
+        pole_gap = W / 5
+        for k in range(6):
             x = k * pole_gap
             body += '<rect x="%s" y="560" width="10" height="200" fill="#8b5e3c" stroke="#4a3220" stroke-width="3"/>\n' % f(x - 5)
             body += '<rect x="%s" y="578" width="56" height="8" fill="#8b5e3c" stroke="#4a3220" stroke-width="3"/>\n' % f(x - 28)
-        for k in range(-1, 9):  # the wires from the poles just off the canvas cross its edges
+        for k in range(-1, 6):  # the wires from the poles just off the canvas cross its edges
             x0 = k * pole_gap
             for dx in (-22, 22):
                 body += '<path d="M%s 578 Q%s 612 %s 578" stroke="#3d3530" stroke-width="2" fill="none"/>\n' % (
@@ -595,7 +603,7 @@ def wavy_lines(rng, count, colour, width, amp):
 
 def fill_tile(n):
     rng = random.Random(300 + n)
-    base = ["#9a6a43", "#8e5a36", "#8c8a92", "#e7cf95", "#6b4a30", "#e8bd72", "#9b8f80", "#7d6450"][n]
+    base = ["#9a6a43", "#8e5a36", "#8c8a92", "#e7cf95", "#6b4a30", "#e8bd72", "#9b8f80", "#e3ecf5"][n]
     # the ground colour runs past the tile so its edges draw as the inside does
     body = '<rect x="%d" y="%d" width="%d" height="%d" fill="%s"/>\n' % (-MARGIN, -MARGIN, T + 2 * MARGIN, T + 2 * MARGIN, base)
 
@@ -615,10 +623,6 @@ def fill_tile(n):
         for i, c in enumerate(["#9a98a0", "#7f7d87", "#a6a4ab", "#86848e"]):
             y0 = i * T / 4
             ph = rng.uniform(0, 2 * math.pi)
-            for dy in (0, T):
-                top = lambda x: y0 - dy + 6 * math.sin(2 * math.pi * x / T + ph)
-                d = "M-8 %s " % f(top(-8)) + " ".join("L%s %s" % (f(x), f(top(x))) for x in range(0, T + 9, 8))
-                d += " L%s %s L-8 %s Z" % (f(T + 8), f(top(T + 8) + T / 4 + 8), f(top(-8) + T / 4 + 8))
             # each stratum is drawn where it is and one tile up, so the bottom meets the top
             for dy in (-T, 0, T):
                 pts = [(x, y0 + dy + 6 * math.sin(2 * math.pi * x / T + ph)) for x in range(-8, T + 9, 8)]
@@ -655,13 +659,11 @@ def fill_tile(n):
     elif n == 6:
         body += pebbles((["#b3aa9e", "#8f877d", "#a39a8e", "#c4bcb0", "#7e776f"], "#d6d0c6"), 36, 7, 13, "#4a443e")
     else:
-        body += specks(rng, 30, "#664f3e", 3)
-        body += pebbles((["#9aa9b8", "#8899aa"], "#c7d3df"), 6, 7, 13, "#3b4a5a")
-        # drifts of snow pressed into the earth
-        body += scatter(rng, 6, 40, lambda r: (lambda w: lambda x, y: blob(
-            [(x - w * 0.4, y, w * 0.35), (x, y - w * 0.1, w * 0.45), (x + w * 0.4, y + w * 0.05, w * 0.3)],
-            "#f4f8fc", "#9fb4c9", 1.5))(r.uniform(22, 34)))
-        body += specks(rng, 20, "#ffffff", 2.5)
+        body += wavy_lines(rng, 4, "#c6d6e7", 10, 6)
+        body += wavy_lines(rng, 4, "#ffffff", 3, 6)
+        body += pebbles((["#8d7766", "#7a6656"], "#a8917e"), 5, 7, 12, "#4a3a30")
+        body += pebbles((["#9aa9b8", "#8899aa"], "#c7d3df"), 5, 6, 11, "#3b4a5a")
+        body += specks(rng, 24, "#b3c7dc", 2.5)
     return svg(T, T, body)
 
 
