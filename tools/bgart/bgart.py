@@ -152,21 +152,26 @@ def blob(parts, fill, stroke, width):
     return out
 
 
-def round_tree(x, ground, size, leaf, leaf_dark, light, trunk, outline):
-    tw = size * 0.16
+def round_tree(x, ground, size, leaf, leaf_dark, light, trunk, outline, tall=False):
+    tw = size * 0.12
     d = "M%s %s L%s %s L%s %s L%s %s" % (
-        f(x - tw), f(ground + 6), f(x - tw * 0.7), f(ground - size * 0.9), f(x + tw * 0.7), f(ground - size * 0.9),
+        f(x - tw), f(ground + 6), f(x - tw * 0.5), f(ground - size * 0.9), f(x + tw * 0.5), f(ground - size * 0.9),
         f(x + tw), f(ground + 6))
     out = '<path d="%s Z" fill="%s"/>\n<path d="%s" fill="none" stroke="%s" stroke-width="3" stroke-linejoin="round"/>\n' % (
         d, trunk, d, outline)
     cy = ground - size * 1.15
-    parts = [(x, cy - size * 0.25, size * 0.42), (x - size * 0.33, cy + size * 0.05, size * 0.33),
-             (x + size * 0.34, cy + size * 0.02, size * 0.35), (x, cy + size * 0.12, size * 0.36)]
-    out += blob(parts, leaf, outline, 2)
-    out += '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s"/>\n' % (
-        f(x + size * 0.05), f(cy + size * 0.28), f(size * 0.5), f(size * 0.12), leaf_dark)
-    out += '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s" opacity="0.55"/>\n' % (
-        f(x - size * 0.14), f(cy - size * 0.38), f(size * 0.16), f(size * 0.09), light)
+    if tall:
+        parts = [(x, cy - size * (0.5 - 0.22 * k), size * (0.24 + 0.06 * min(k, 3 - k))) for k in range(4)]
+    else:
+        parts = [(x, cy - size * 0.25, size * 0.42), (x - size * 0.33, cy + size * 0.05, size * 0.33),
+                 (x + size * 0.34, cy + size * 0.02, size * 0.35), (x, cy + size * 0.12, size * 0.36)]
+    # the crown in its shade, the lit part raised over it: a darker rim below
+    out += blob(parts, leaf_dark, outline, 2)
+    out += "".join('<circle cx="%s" cy="%s" r="%s" fill="%s"/>\n' % (f(px - r * 0.08), f(py - r * 0.14), f(r * 0.86), leaf)
+                   for px, py, r in parts)
+    hx, hy, hr = parts[0]
+    out += '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s" opacity="0.6"/>\n' % (
+        f(hx - hr * 0.35), f(hy - hr * 0.45), f(hr * 0.35), f(hr * 0.2), light)
     return out
 
 
@@ -185,12 +190,22 @@ def fir(x, ground, size, leaf, leaf_dark, trunk, outline, snow=None):
         out += '<path d="%s" fill="%s" stroke="%s" stroke-width="3" stroke-linejoin="round"/>\n' % (d, leaf, outline)
         out += '<path d="M%s %s L%s %s L%s %s Z" fill="%s"/>\n' % (
             f(x + 2), f(top + 6), f(x + half - 4), f(base - 2), f(x + 2), f(base + 2), leaf_dark)
-        if snow:
-            sd = "M%s %s L%s %s L%s %s L%s %s L%s %s L%s %s Z" % (
-                f(x - half * 0.45), f(top + size * 0.22), f(x), f(top), f(x + half * 0.45), f(top + size * 0.22),
-                f(x + half * 0.2), f(top + size * 0.17), f(x), f(top + size * 0.24), f(x - half * 0.22), f(top + size * 0.16))
-            out += '<path d="%s" fill="%s" stroke="%s" stroke-width="2" stroke-linejoin="round"/>\n' % (
-                sd, snow, outline)
+    if snow:
+        # snow lying along the hem of each tier, where the tier above leaves it in view
+        for i in range(tiers):
+            base = ground - size * 0.2 - i * size * 0.27
+            half = w * (1 - i * 0.24) * 0.92
+            d = "M%s %s Q%s %s %s %s" % (f(x - half), f(base + 1), f(x), f(base + size * 0.07), f(x + half), f(base + 1))
+            d += " L%s %s" % (f(x + half * 0.8), f(base - size * 0.07))
+            for k in range(3, 0, -1):
+                px = x - half * 0.8 + half * 1.6 * k / 4
+                d += " Q%s %s %s %s" % (f(px + half * 0.2), f(base - size * 0.01), f(px), f(base - size * 0.07))
+            d += " L%s %s Z" % (f(x - half * 0.8), f(base - size * 0.07))
+            out += '<path d="%s" fill="%s" stroke="%s" stroke-width="2" stroke-linejoin="round"/>\n' % (d, snow, outline)
+        top = ground - size * 0.2 - (tiers - 1) * size * 0.27 - size * 0.5
+        out += '<path d="M%s %s L%s %s L%s %s Q%s %s %s %s Z" fill="%s" stroke="%s" stroke-width="2" stroke-linejoin="round"/>\n' % (
+            f(x - size * 0.08), f(top + size * 0.14), f(x), f(top), f(x + size * 0.08), f(top + size * 0.14),
+            f(x), f(top + size * 0.1), f(x - size * 0.08), f(top + size * 0.14), snow, outline)
     return out
 
 
@@ -219,15 +234,15 @@ def palm(x, ground, size, lean, leaf, leaf_dark, trunk, outline):
     return out
 
 
-def rock(x, ground, w, h, fill, shade, light, outline):
+def rock(x, ground, w, h, fill, shade, light, outline, foot=60):
     d = "M%s %s L%s %s L%s %s L%s %s L%s %s L%s %s Z" % (
-        f(x - w / 2), f(ground + 30), f(x - w * 0.42), f(ground - h * 0.6), f(x - w * 0.12), f(ground - h),
-        f(x + w * 0.25), f(ground - h * 0.9), f(x + w / 2), f(ground - h * 0.35), f(x + w / 2), f(ground + 30))
+        f(x - w / 2), f(ground + foot), f(x - w * 0.42), f(ground - h * 0.6), f(x - w * 0.12), f(ground - h),
+        f(x + w * 0.25), f(ground - h * 0.9), f(x + w / 2), f(ground - h * 0.35), f(x + w / 2), f(ground + foot))
     out = '<path d="%s" fill="%s"/>\n' % (d, fill)
     out += '<path d="%s" fill="none" stroke="%s" stroke-width="4" stroke-linejoin="round"/>\n' % (d[:d.rindex(" L")], outline)
     out += '<path d="M%s %s L%s %s L%s %s L%s %s Z" fill="%s"/>\n' % (
         f(x + w * 0.05), f(ground - h * 0.8), f(x + w * 0.25), f(ground - h * 0.88), f(x + w * 0.47),
-        f(ground - h * 0.35), f(x + w * 0.47), f(ground + 28), shade)
+        f(ground - h * 0.35), f(x + w * 0.47), f(ground + foot - 2), shade)
     out += '<path d="M%s %s L%s %s L%s %s Z" fill="%s" opacity="0.7"/>\n' % (
         f(x - w * 0.38), f(ground - h * 0.58), f(x - w * 0.12), f(ground - h * 0.95), f(x - w * 0.2), f(ground - h * 0.5), light)
     return out
@@ -404,10 +419,12 @@ def near_layer(n):
     rng = random.Random(200 + n)
     defs = ""
     body = ""
+    front = ""  # the nearest ground, laid over the feet of what stands on the hill
+    late = ""   # marks on that ground
     if n == 0:
         hill = Ridge(rng, 690, [(2, 38), (3, 22), (5, 10)])
         body += band(hill, "#78c850", "#3f8a2c", 5)
-        body += band(lambda x: hill(x) + 70 + 8 * math.sin(2 * math.pi * 4 * x / W), "#6ab845")
+        front = band(lambda x: hill(x) + 70 + 8 * math.sin(2 * math.pi * 4 * x / W), "#6ab845")
         for x in spread(rng, 7):
             s = rng.uniform(80, 120)
             body += wrap(x, s, lambda xx, s=s: round_tree(xx, hill(xx) + 12, s, "#6fc247", "#58a83a", "#b9ec8a", "#8b5a35", "#2f6b22"))
@@ -417,13 +434,15 @@ def near_layer(n):
             body += wrap(x, 40, lambda xx: flowers(random.Random(int(xx)), xx, hill(xx) + 20, ["#ffe066", "#ffffff", "#ff8fa3"]))
     elif n == 1:
         hill = Ridge(rng, 700, [(2, 34), (3, 20), (6, 8)])
-        body += band(hill, "#d99a45", "#8a5422", 5)
-        body += band(lambda x: hill(x) + 70 + 8 * math.sin(2 * math.pi * 5 * x / W), "#c98838")
+        body += band(hill, "#c2a24c", "#6e5624", 5)
+        front = band(lambda x: hill(x) + 70 + 8 * math.sin(2 * math.pi * 5 * x / W), "#b08f40")
         leaves = [("#e8793a", "#c95f28", "#ffc08a"), ("#f2b33d", "#d4942a", "#ffe39a"), ("#d9503a", "#b43c2a", "#ff9f86")]
         for i, x in enumerate(spread(rng, 8)):
             s = rng.uniform(80, 125)
             lf, dk, lt = leaves[i % 3]
-            body += wrap(x, s, lambda xx, s=s, lf=lf, dk=dk, lt=lt: round_tree(xx, hill(xx) + 12, s, lf, dk, lt, "#7a4a2a", "#6b3a1e"))
+            tall = i % 3 == 1
+            body += wrap(x, s, lambda xx, s=s, lf=lf, dk=dk, lt=lt, tall=tall: round_tree(
+                xx, hill(xx) + 12, s, lf, dk, lt, "#7a4a2a", "#6b3a1e", tall))
         for x in spread(rng, 24, 0.45):
             c = rng.choice(["#e8793a", "#f2b33d", "#d9503a"])
             dy = rng.uniform(30, 90)
@@ -432,7 +451,7 @@ def near_layer(n):
     elif n == 2:
         hill = Ridge(rng, 700, [(2, 30), (4, 20), (7, 10)])
         body += band(hill, "#9a9aa4", "#50525e", 5)
-        body += band(lambda x: hill(x) + 60 + 10 * math.sin(2 * math.pi * 6 * x / W), "#8a8a95")
+        front = band(lambda x: hill(x) + 60 + 10 * math.sin(2 * math.pi * 6 * x / W), "#8a8a95")
         for x in spread(rng, 6):
             w, h = rng.uniform(140, 220), rng.uniform(120, 200)
             body += wrap(x, w, lambda xx, w=w, h=h: rock(xx, hill(xx) + 20, w, h, "#a4a6b0", "#7e808c", "#d3d5dd", "#50525e"))
@@ -452,7 +471,7 @@ def near_layer(n):
                 if kind == 0:
                     s += palm(xx - w * 0.1, 650, 150, 0.25, "#4fb35a", "#3b8a44", "#b0844f", "#2c5a2f")
                     s += palm(xx + w * 0.05, 655, 110, -0.3, "#5cc166", "#3b8a44", "#b0844f", "#2c5a2f")
-                    s += rock(xx + w * 0.25, 672, w * 0.35, 60, "#a8a49c", "#85817a", "#d6d2ca", "#55524d")
+                    s += rock(xx + w * 0.25, 672, w * 0.35, 60, "#a8a49c", "#85817a", "#d6d2ca", "#55524d", 30)
                 elif kind == 1:
                     s += '<path d="M%s 640 L%s 560 L%s 560 L%s 640 Z" fill="#f4f1ea" stroke="#55524d" stroke-width="3"/>\n' % (
                         f(xx - 16), f(xx - 10), f(xx + 10), f(xx + 16))
@@ -460,11 +479,11 @@ def near_layer(n):
                     s += '<rect x="%s" y="542" width="24" height="18" fill="#ffd86b" stroke="#55524d" stroke-width="3"/>\n' % f(xx - 12)
                     s += '<path d="M%s 542 L%s 528 L%s 542 Z" fill="#e2574c" stroke="#55524d" stroke-width="3" stroke-linejoin="round"/>\n' % (
                         f(xx - 15), f(xx), f(xx + 15))
-                    s += rock(xx + w * 0.28, 676, w * 0.3, 40, "#a8a49c", "#85817a", "#d6d2ca", "#55524d")
+                    s += rock(xx + w * 0.28, 676, w * 0.3, 40, "#a8a49c", "#85817a", "#d6d2ca", "#55524d", 26)
                 else:
                     s += palm(xx + w * 0.1, 652, 170, -0.2, "#4fb35a", "#3b8a44", "#b0844f", "#2c5a2f")
                     s += bush(xx - w * 0.2, 660, 34, "#4fb35a", "#9ee2a0", "#2c5a2f")
-                    s += rock(xx - w * 0.32, 676, w * 0.28, 44, "#a8a49c", "#85817a", "#d6d2ca", "#55524d")
+                    s += rock(xx - w * 0.32, 676, w * 0.28, 44, "#a8a49c", "#85817a", "#d6d2ca", "#55524d", 26)
                 # the waterline hides where the island meets the sea
                 s += '<ellipse cx="%s" cy="704" rx="%s" ry="9" fill="#e6f6fc" stroke="#9fd3ea" stroke-width="2"/>\n' % (
                     f(xx), f(w * 0.56))
@@ -476,7 +495,7 @@ def near_layer(n):
     elif n == 4:
         hill = Ridge(rng, 700, [(2, 30), (3, 16), (7, 8)])
         body += band(hill, "#3f9a4f", "#1f5a2c", 5)
-        body += band(lambda x: hill(x) + 60 + 8 * math.sin(2 * math.pi * 5 * x / W), "#36883f")
+        front = band(lambda x: hill(x) + 60 + 8 * math.sin(2 * math.pi * 5 * x / W), "#36883f")
         for x in spread(rng, 6):
             s = rng.uniform(190, 260)
             lean = rng.uniform(-0.25, 0.25)
@@ -490,7 +509,7 @@ def near_layer(n):
     elif n == 5:
         dune = Ridge(rng, 720, [(2, 30), (3, 22), (5, 6)])
         body += band(dune, "#f0bf6f", "#a7733a", 5)
-        body += band(lambda x: dune(x) + 60 + 10 * math.sin(2 * math.pi * 3 * x / W), "#e4ad5c")
+        front = band(lambda x: dune(x) + 60 + 10 * math.sin(2 * math.pi * 3 * x / W), "#e4ad5c")
         for x in spread(rng, 5):
             s = rng.uniform(110, 170)
             body += wrap(x, s * 0.5, lambda xx, s=s: cactus(xx, dune(xx) + 14, s, "#5aa757", "#478b45", "#2d5a2c"))
@@ -499,7 +518,7 @@ def near_layer(n):
             body += wrap(x + 110, w, lambda xx, w=w: rock(xx, dune(xx) + 30, w, w * 0.55, "#c9865a", "#a86a44", "#e8b08a", "#6e4128"))
         for k in range(16):
             x = (k + 0.5) * W / 16
-            body += wrap(x, 50, lambda xx: '<path d="M%s %s q25 -6 50 0" stroke="#d49a4e" stroke-width="3" fill="none" stroke-linecap="round"/>\n' % (
+            late += wrap(x, 50, lambda xx: '<path d="M%s %s q25 -6 50 0" stroke="#d49a4e" stroke-width="3" fill="none" stroke-linecap="round"/>\n' % (
                 f(xx - 25), f(dune(xx) + 95)))
     elif n == 6:
         bank = Ridge(rng, 735, [(2, 6), (4, 4)])
@@ -538,13 +557,20 @@ def near_layer(n):
     else:
         hill = Ridge(rng, 700, [(2, 32), (3, 18), (6, 8)])
         body += band(hill, "#f4f8fc", "#7d98b5", 5)
-        body += band(lambda x: hill(x) + 70 + 8 * math.sin(2 * math.pi * 4 * x / W), "#e1ebf5")
+        front = band(lambda x: hill(x) + 70 + 8 * math.sin(2 * math.pi * 4 * x / W), "#e1ebf5")
         for x in spread(rng, 9):
             s = rng.uniform(90, 150)
             body += wrap(x, s * 0.5, lambda xx, s=s: fir(xx, hill(xx) + 14, s, "#3f8a6a", "#2f6e54", "#6b4a32", "#1f4536", "#ffffff"))
         for x in spread(rng, 7):
             w = rng.uniform(60, 100)
-            body += wrap(x + 80, w, lambda xx, w=w: bush(xx, hill(xx) + 40, w * 0.45, "#ffffff", "#ffffff", "#8aa4c0"))
+            def snowy_rock(xx, w=w):
+                g = hill(xx) + 40
+                return rock(xx, g, w, w * 0.5, "#9fb0c2", "#7f91a6", "#d5dfea", "#3f5468") + \
+                    '<path d="M%s %s Q%s %s %s %s Q%s %s %s %s Z" fill="#ffffff" stroke="#8aa4c0" stroke-width="2"/>\n' % (
+                        f(xx - w * 0.4), f(g - w * 0.28), f(xx - w * 0.1), f(g - w * 0.62), f(xx + w * 0.2), f(g - w * 0.46),
+                        f(xx), f(g - w * 0.34), f(xx - w * 0.4), f(g - w * 0.28))
+            body += wrap(x + 80, w, snowy_rock)
+    body += front + late
     return svg(W, H, body, defs)
 
 
