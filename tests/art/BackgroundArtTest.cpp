@@ -188,12 +188,14 @@ TEST(BackgroundArt, LayersCoverWhatTheyShould) {
     Raster far(ReadArt(Far(n)), kW, kH), near(ReadArt(Near(n)), kW, kH);
     ASSERT_NE(far.surface, nullptr);
     ASSERT_NE(near.surface, nullptr);
-    // The far backdrop is opaque everywhere; the near band leaves the sky clear
-    // and fills the bottom, so the play area shows in front of the far layer.
-    for (int x = 0; x < kW; x += 16) {
+    // The far backdrop is opaque everywhere; the near band leaves the upper
+    // part clear and fills the bottom, so it reads as scenery in front of the far layer.
+    constexpr int kClearRows = kH * 2 / 5;
+    constexpr int kStep = 4;
+    for (int x = 0; x < kW; x += kStep) {
       EXPECT_EQ(far.Alpha(x, 0), 255);
       EXPECT_EQ(far.Alpha(x, kH - 1), 255);
-      EXPECT_EQ(near.Alpha(x, kH / 4), 0) << x;
+      for (int y = 0; y < kClearRows; y += kStep) EXPECT_EQ(near.Alpha(x, y), 0) << x << "," << y;
       if (n != 3) {  // the sea's water is the level's
         EXPECT_EQ(near.Alpha(x, kH - 1), 255) << x;
       }
