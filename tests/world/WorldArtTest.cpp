@@ -110,16 +110,19 @@ class WorldSheetTest : public ::testing::Test {
   }
   void TearDown() override { Resources::SetDataRoot(previousRoot_); }
 
-  // Lays the pictures out in shelves from the top left, each at its world
-  // size, and returns where the centre of each one lands.
-  std::vector<Vec2> PlaceAll() {
+  // Lays the pictures out in shelves from the top left, each at its world size.
+  // Only the pictures whose names start with one of the prefixes, when given.
+  void PlaceAll(const std::vector<std::string>& prefixes = {}) {
     float width = camera->visibleWidth();
+    float height = camera->visibleHeight();
     float left = -width / 2 + kGap;
     float x = left;
-    float top = kSheetWorldH / 2 - kGap;
+    float top = height / 2 - kGap;
     float shelf = 0.0f;
-    std::vector<Vec2> centres;
     for (const WorldPicture& p : art.pictures()) {
+      bool wanted = prefixes.empty();
+      for (const std::string& prefix : prefixes) wanted = wanted || p.name.rfind(prefix, 0) == 0;
+      if (!wanted) continue;
       if (x + p.size.x > width / 2 - kGap) {
         x = left;
         top -= shelf + kGap;
@@ -130,12 +133,10 @@ class WorldSheetTest : public ::testing::Test {
       o->transform().SetPosition(bottomLeft + Vec2{p.pivot.x * p.size.x, p.pivot.y * p.size.y});
       auto* r = o->AddComponent<SpriteRenderer>();
       r->sprite = {p.file, p.size, p.pivot};
-      centres.push_back(bottomLeft + Vec2{p.size.x / 2, p.size.y / 2});
       x += p.size.x + kGap;
       shelf = std::max(shelf, p.size.y);
     }
-    EXPECT_GT(top - shelf, -kSheetWorldH / 2) << "the sheet is too small for every picture";
-    return centres;
+    EXPECT_GT(top - shelf, -height / 2) << "the sheet is too small for every picture";
   }
 
   // Saved where HELIHAUL_SCREENSHOT_DIR points, if it is set; the frame is
@@ -160,7 +161,7 @@ class WorldSheetTest : public ::testing::Test {
 
 TEST_F(WorldSheetTest, EveryPictureLoadsAndIsDrawnAtItsWorldSize) {
   ASSERT_FALSE(art.pictures().empty());
-  std::vector<Vec2> centres = PlaceAll();
+  PlaceAll();
   Shoot("world_objects.png");
   TextureCache& textures = graphics->textures();
   constexpr int kProbePixels = 64;
@@ -173,8 +174,15 @@ TEST_F(WorldSheetTest, EveryPictureLoadsAndIsDrawnAtItsWorldSize) {
     int w = 0, h = 0;
     ASSERT_TRUE(textures.NaturalSize(p.file, &w, &h));
     EXPECT_NEAR(static_cast<float>(w) / h, p.size.x / p.size.y, kShapeTolerance * p.size.x / p.size.y);
-    (void)centres[i];
   }
+}
+
+// The small pictures up close, where their outlines and details can be judged.
+TEST_F(WorldSheetTest, LoadsAndEffectsUpClose) {
+  constexpr float kCloseWorldH = 9.0f;
+  camera->orthographicSize = kCloseWorldH / 2.0f;
+  PlaceAll({"load.", "effect."});
+  Shoot("world_loads_and_effects.png");
 }
 
 }  // namespace

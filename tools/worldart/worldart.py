@@ -108,8 +108,6 @@ def hazard(x, y, w, h, a=YELLOW, b=COAL, step=None, lean=1):
             bot0, bot1 = t, t + step
             if lean < 0:
                 top0, top1, bot0, bot1 = bot0, bot1, top0, top1
-            pts = [(x + min(max(top0, 0), w), y), (x + min(max(top1, 0), w), y),
-                   (x + min(max(bot1, 0), w), y + h), (x + min(max(bot0, 0), w), y + h)]
             # Keep the slant where the stripe is cut by a side of the box.
             pts = clip_stripe(x, y, w, h, top0, top1, bot0, bot1)
             if pts:
@@ -162,7 +160,7 @@ def radial(gid, inner, outer):
 
 # --- loads -------------------------------------------------------------------
 
-def crate(w, h, frame, body=WOOD, light=WOOD_LIGHT, dark=WOOD_DARK):
+def crate(w, h, frame, body=WOOD, light=WOOD_LIGHT, dark=WOOD_DARK, brace=True):
     m = SW / 2 + 1
     iw, ih = w - 2 * m, h - 2 * m
     out = rect(m, m, iw, ih, dark, 6)
@@ -175,7 +173,8 @@ def crate(w, h, frame, body=WOOD, light=WOOD_LIGHT, dark=WOOD_DARK):
     # The diagonal brace, as a band between two corners.
     d = frame * 0.7
     x0, y0, x1, y1 = m + frame, m + ih - frame, m + iw - frame, m + frame
-    out += poly([(x0, y0 - d), (x1 - d, y1), (x1, y1), (x1, y1 + d), (x0 + d, y0), (x0, y0)], light, SW * 0.8)
+    if brace:
+        out += poly([(x0, y0 - d), (x1 - d, y1), (x1, y1), (x1, y1 + d), (x0 + d, y0), (x0, y0)], light, SW * 0.8)
     # The frame on top.
     out += rect(m, m, iw, frame, body, 4, SW * 0.8) + rect(m, m + ih - frame, iw, frame, body, 4, SW * 0.8)
     out += rect(m, m, frame, ih, body, 4, SW * 0.8) + rect(m + iw - frame, m, frame, ih, body, 4, SW * 0.8)
@@ -244,11 +243,11 @@ def warning_triangle(cx, cy, s):
 
 
 def explosives():
-    out = crate(120, 100, 16, RED, "#f06a5f", RED_DARK)
+    out = crate(120, 100, 16, RED, "#f06a5f", RED_DARK, brace=False)
     out += rect(36, 26, 48, 46, WHITE, 6, SW * 0.8)
     out += warning_triangle(60, 51, 38)
     # A fuse curling from the top.
-    out += path("M92 8 Q100 2 104 10", "none", 3.5, OUT)
+    out += path("M90 10 Q96 0 106 6", "none", 4, OUT) + poly(spark_shape(107, 6, 6), "#ffd93d", 1.5, "#e07a12")
     return out
 
 
@@ -310,8 +309,6 @@ def chest():
     # The lock plate.
     out += rect(58, 36, 24, 30, GOLD, 5, SW * 0.8)
     out += circle(70, 48, 4, OUT, 0) + rect(68.5, 48, 3, 9, OUT, 1, 0)
-    # A glint of gold showing under the lid.
-    out += poly([(40, 40), (48, 34), (54, 40)], "#fff3a8", 0)
     return out
 
 
@@ -498,7 +495,7 @@ def counterweight_basket():
 
 def gate_bar():
     out = rect(8, 4, 34, 492, WHITE, 8)
-    for i, y in enumerate(range(30, 470, 60)):
+    for y in range(30, 470, 60):
         out += rect(8, y, 34, 30, RED, 0, 0)
     out += shine(12, 8, 6, 484, 3, 0.4) + shade(32, 8, 8, 484, 0, 0.12)
     out += rect(8, 4, 34, 492, "none", 8)
@@ -604,7 +601,6 @@ def start_marker():
 def danger_sign():
     out = rect(44, 76, 12, 80, STEEL, 3) + shine(46, 78, 3, 76, 1.5, 0.5)
     out += rect(34, 146, 32, 10, "#7b8797", 3, SW * 0.8)
-    h = 80
     out += poly([(50, 6), (94, 84), (6, 84)], RED, SW)
     out += poly([(50, 24), (80, 76), (20, 76)], YELLOW, 0)
     out += rect(45, 36, 10, 26, OUT, 4, 0) + circle(50, 69, 5, OUT, 0)
