@@ -355,7 +355,6 @@ PIECES = [
 
 def wall_piece(i):
     w, h, pts = PIECES[i]
-    rnd = random.Random(20 + i)
     out = poly(pts, BRICK[i % len(BRICK)])
     # A mortar line or two, kept inside the chunk.
     for k in range(2):
@@ -365,7 +364,6 @@ def wall_piece(i):
         out += line(x, y - h * 0.12, x, y - 2, 4, MORTAR) if k == 1 else line(x, y + 2, x, y + h * 0.15, 4, MORTAR)
     out += poly([(pts[0][0] + 6, pts[0][1] + 6), (pts[1][0], pts[1][1] + 6), (pts[2][0] - 8, pts[2][1] + 4)],
                 WHITE, 0, extra=' fill-opacity="0.25"')
-    out += shade(w * 0.62, h * 0.3, w * 0.22, h * 0.5, 6, 0.12 + 0.02 * rnd.random())
     out += poly(pts, "none")
     return out
 
@@ -519,17 +517,18 @@ def spark_shape(cx, cy, r):
 
 
 def electric_target():
-    out = "<defs>" + radial("glow", "#fffbd0", "#7fd8ff") + "</defs>\n"
-    out += circle(40, 28, 26, "url(#glow)", 0, extra=' fill-opacity="0.6"')
+    out = ""
     # The copper ball on a rod, three porcelain discs, a steel box for a base.
     out += rect(36, 38, 8, 90, STEEL_DARK, 2, 3)
-    for y in (56, 76, 96):
-        out += ellipse(40, y, 26, 9, "#e9f1f6") + ellipse(40, y - 2, 18, 4, WHITE, 0)
-    out += circle(40, 30, 12, "#e0883a") + circle(36, 26, 4, "#ffd0a0", 0)
-    out += poly(spark_shape(58, 14, 12), "#fff36b", 2.5, "#e09a12")
-    out += path("M52 28 L60 22 L56 20 L66 12", "none", 3, "#3fc3ff")
-    out += rect(10, 122, 60, 34, STEEL, 6) + shine(14, 125, 52, 6, 3)
-    out += poly([(40, 128), (34, 140), (42, 140), (38, 150), (48, 136), (40, 136)], YELLOW, 1.5)
+    for y in (58, 80, 102):
+        out += ellipse(40, y, 28, 9, "#e9f1f6") + ellipse(40, y - 2, 19, 4, WHITE, 0)
+    # Arcs crackling round the ball: this is what the beam has to hit.
+    out += path("M22 34 L12 26 L18 22 L6 12", "none", 6, OUT) + path("M22 34 L12 26 L18 22 L6 12", "none", 3, "#7fe0ff")
+    out += path("M58 34 L68 28 L62 22 L74 14", "none", 6, OUT) + path("M58 34 L68 28 L62 22 L74 14", "none", 3, "#7fe0ff")
+    out += circle(40, 30, 13, "#e0883a") + circle(36, 26, 4.5, "#ffd0a0", 0)
+    out += poly(spark_shape(40, 12, 10), "#fff36b", 2.5, "#e09a12")
+    out += rect(8, 122, 64, 34, STEEL, 6) + shine(12, 125, 56, 6, 3)
+    out += poly([(42, 127), (33, 141), (41, 141), (37, 152), (49, 136), (41, 136)], YELLOW, 1.5)
     return out
 
 
@@ -552,7 +551,6 @@ def cradle():
         out += poly([(x0, 70), (x1, 70), (x1 - 8, 26), (x0 + 8, 26)], YELLOW)
         out += rect(x0 + 6, 18, x1 - x0 - 12, 12, COAL, 4, SW * 0.7)
         out += shine(x0 + 12, 34, 10, 30, 4, 0.35)
-    out += rivet(140, 82, 4)
     return out
 
 
