@@ -37,11 +37,14 @@ std::vector<std::string> Pictures(const VehicleLook& v) {
   return all;
 }
 
+// Points on the picture's edge count as inside: a wheel stands on its bottom.
+constexpr float kEdgeSlack = 1e-4f;
+
 bool InsidePicture(const VehicleLook& v, Vec2 p, float margin = 0.0f) {
   float fx = v.pivot.x + p.x / v.size.x;
   float fy = v.pivot.y + p.y / v.size.y;
-  float mx = margin / v.size.x;
-  float my = margin / v.size.y;
+  float mx = (margin - kEdgeSlack) / v.size.x;
+  float my = (margin - kEdgeSlack) / v.size.y;
   return fx >= mx && fx <= 1 - mx && fy >= my && fy <= 1 - my;
 }
 

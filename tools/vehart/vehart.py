@@ -349,17 +349,17 @@ def jeep_shapes(body, trim, hostile):
         top = 0.58
     collider = [(-1.66, -0.3), (-1.32, low - 0.08), (1.46, low - 0.08), (1.5, 0.05), (0.3, top),
                 (-0.9, top), (-1.66, 0.2)]
-    return w, h, r, wheels, s, collider
+    return w, h, r, wheels, s, collider, hull["points"]
 
 
 def jeep():
-    w, h, r, wheels, s, collider = jeep_shapes("#6f9d3a", "#c9b27a", False)
-    return w, h, r, wheels, s, collider, {"wheelHub": "#c9b27a"}
+    w, h, r, wheels, s, collider, hull = jeep_shapes("#6f9d3a", "#c9b27a", False)
+    return w, h, r, wheels, s, collider, {"wheelHub": "#c9b27a", "soot": hull}
 
 
 def attack_jeep():
-    w, h, r, wheels, s, collider = jeep_shapes("#a8322b", "#3a3f48", True)
-    return w, h, r, wheels, s, collider, {"wheelHub": "#5b6470"}
+    w, h, r, wheels, s, collider, hull = jeep_shapes("#a8322b", "#3a3f48", True)
+    return w, h, r, wheels, s, collider, {"wheelHub": "#5b6470", "soot": hull}
 
 
 def ship():
@@ -518,7 +518,7 @@ def rounded_list(points):
 
 def build(name, kind, folder, make, wreck):
     w, h, r, wheels, shapes, collider, extra = make()
-    w, h = (round(v, 3) for v in fit(shapes + [circle(x, y, r, "", rim=False) for x, y in wheels], w, h))
+    w, h = (round(v, 3) for v in fit(shapes + [circle(x, y, r - LINE, "", rim=False) for x, y in wheels], w, h))
     c = Canvas(w, h)
     c.paint(shapes)
     c.save(os.path.join(ART, folder, name + ".svg" if folder == "train" else "body.svg"))
@@ -538,12 +538,14 @@ def build(name, kind, folder, make, wreck):
             wshapes += wheel_shapes(r, "#6b6560", 5, x, y)
         # Soot and scorch over the body, and the glass gone dark.
         wc.paint([dict(s, fill=(INK if s.get("fill") == GLASS else s.get("fill"))) for s in wshapes], burnt)
-        x0, x1 = min(p[0] for p in collider), max(p[0] for p in collider)
-        y0, y1 = min(p[1] for p in collider), max(p[1] for p in collider)
+        # Soot only where there is body under it: the jeeps' is their hull, not the air over the seats.
+        soot = extra.get("soot", collider)
+        x0, x1 = min(p[0] for p in soot), max(p[0] for p in soot)
+        y0, y1 = min(p[1] for p in soot), max(p[1] for p in soot)
         at = lambda fx, fy: (x0 + (x1 - x0) * fx, y0 + (y1 - y0) * fy)
         for fx, fy, fr in [(0.3, 0.62, 0.32), (0.55, 0.5, 0.22), (0.12, 0.7, 0.2), (0.8, 0.6, 0.2)]:
             cx, cy = at(fx, fy)
-            room = inside_by(collider, (cx, cy)) - LINE
+            room = inside_by(soot, (cx, cy)) - LINE
             if room > 0.05:
                 wc.draw(circle(cx, cy, min(fr, room), "#0d0b0a", rim=False, line=False, opacity=0.3))
         for fx, fy in [(0.35, 0.7), (0.62, 0.55)]:
