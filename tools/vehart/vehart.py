@@ -548,6 +548,13 @@ def build(name, kind, folder, make, wreck):
             room = inside_by(soot, (cx, cy)) - LINE
             if room > 0.05:
                 wc.draw(circle(cx, cy, min(fr, room), "#0d0b0a", rim=False, line=False, opacity=0.3))
+        # Creases where the blast buckled the panels.
+        for fx, fy, size in [(0.22, 0.45, 0.22), (0.7, 0.72, 0.16)]:
+            cx, cy = at(fx, fy)
+            if inside_by(soot, (cx, cy)) > size:
+                wc.draw(stroke([(cx - size, cy + size * 0.4), (cx - size * 0.2, cy - size * 0.3),
+                                (cx + size * 0.3, cy + size * 0.2), (cx + size, cy - size * 0.4)],
+                               "#0d0b0a", 0.025, 0.7))
         for fx, fy in [(0.35, 0.7), (0.62, 0.55)]:
             cx, cy = at(fx, fy)
             wc.draw(circle(cx, cy, 0.08, "#ff7a2a", rim=False, line=False, opacity=0.75))
