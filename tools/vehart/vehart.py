@@ -170,7 +170,6 @@ def wheel_shapes(r, hub, spokes=5, cx=0.0, cy=0.0, rail=False):
     s.append(circle(cx, cy, r - RIM, "#2a2f38"))
     s.append(circle(cx, cy, r * 0.78, "#3a414c", rim=False, line=False))
     s.append(circle(cx, cy, r * 0.56, hub, rim=False))
-    s.append(circle(cx, cy, r * 0.56, "#ffffff", rim=False, line=False, opacity=0.0))
     for k in range(spokes):
         a = 2 * math.pi * k / spokes + math.pi / 2
         s.append(circle(cx + 0.34 * r * math.cos(a), cy + 0.34 * r * math.sin(a), 0.07 * r,
