@@ -1,9 +1,9 @@
 #include "content/HelicopterModels.hpp"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "content/ContentJson.hpp"
 #include "platform/device/Resources.hpp"
 
 namespace hh {
@@ -14,34 +14,14 @@ using nlohmann::json;
 constexpr int kHexDigits = 6;
 constexpr int kHexBase = 16;
 
-json ReadJson(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error(file.string() + ": cannot be opened");
-  try {
-    return json::parse(in);
-  } catch (const json::exception& e) {
-    throw std::runtime_error(file.string() + ": " + e.what());
-  }
-}
-
-Vec2 ReadPoint(const json& value) {
-  if (!value.is_array() || value.size() != 2) throw std::runtime_error("a point must be [x, y]");
-  return {value[0].get<float>(), value[1].get<float>()};
-}
-
-std::vector<Vec2> ReadPoints(const json& value) {
-  std::vector<Vec2> points;
-  for (const json& p : value) points.push_back(ReadPoint(p));
-  return points;
-}
 
 HelicopterModel ReadModel(const json& m) {
   HelicopterModel model;
   model.index = m.at("index").get<int>();
   model.name = m.at("name").get<std::string>();
   model.ability = m.value("ability", "none");
-  model.size = ReadPoint(m.at("size"));
-  model.pivot = ReadPoint(m.at("pivot"));
+  model.size = ContentJson::Point(m.at("size"));
+  model.pivot = ContentJson::Point(m.at("pivot"));
   for (const json& l : m.at("layers")) {
     HelicopterLayer layer;
     layer.file = l.at("file").get<std::string>();
@@ -52,16 +32,16 @@ HelicopterModel ReadModel(const json& m) {
     model.layers.push_back(layer);
   }
   model.crash = m.at("crash").get<std::string>();
-  model.rotors = ReadPoints(m.at("rotors"));
+  model.rotors = ContentJson::Points(m.at("rotors"));
   const json& tail = m.at("tailRotor");
   model.hasTailRotor = !tail.is_null();
-  if (model.hasTailRotor) model.tailRotor = ReadPoint(tail);
-  model.hook = ReadPoint(m.at("hook"));
-  model.hookTrigger = ReadPoint(m.at("hookTrigger"));
-  model.bombs = ReadPoints(m.at("bombs"));
-  model.bullets = ReadPoints(m.at("bullets"));
-  model.rockets = ReadPoints(m.at("rockets"));
-  model.collider = ReadPoints(m.at("collider"));
+  if (model.hasTailRotor) model.tailRotor = ContentJson::Point(tail);
+  model.hook = ContentJson::Point(m.at("hook"));
+  model.hookTrigger = ContentJson::Point(m.at("hookTrigger"));
+  model.bombs = ContentJson::Points(m.at("bombs"));
+  model.bullets = ContentJson::Points(m.at("bullets"));
+  model.rockets = ContentJson::Points(m.at("rockets"));
+  model.collider = ContentJson::Points(m.at("collider"));
   return model;
 }
 
@@ -88,13 +68,13 @@ Vec2 HelicopterModel::PivotAt(Vec2 point) const {
 HelicopterModels HelicopterModels::Load(const std::filesystem::path& modelsFile,
                                         const std::filesystem::path& paletteFile) {
   HelicopterModels out;
-  json models = ReadJson(modelsFile);
+  json models = ContentJson::ReadFile(modelsFile);
   try {
     for (const json& m : models.at("models")) out.models_.push_back(ReadModel(m));
   } catch (const std::exception& e) {
     throw std::runtime_error(modelsFile.string() + ": " + e.what());
   }
-  json palette = ReadJson(paletteFile);
+  json palette = ContentJson::ReadFile(paletteFile);
   try {
     for (const json& c : palette.at("colors")) {
       if (c.at("index").get<size_t>() != out.palette_.size())

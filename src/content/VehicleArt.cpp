@@ -1,9 +1,9 @@
 #include "content/VehicleArt.hpp"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "content/ContentJson.hpp"
 #include "platform/device/Resources.hpp"
 
 namespace hh {
@@ -13,26 +13,6 @@ using nlohmann::json;
 
 constexpr size_t kMinColliderPoints = 3;
 
-json ReadJson(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error(file.string() + ": cannot be opened");
-  try {
-    return json::parse(in);
-  } catch (const json::exception& e) {
-    throw std::runtime_error(file.string() + ": " + e.what());
-  }
-}
-
-Vec2 ReadPoint(const json& value) {
-  if (!value.is_array() || value.size() != 2) throw std::runtime_error("a point must be [x, y]");
-  return {value[0].get<float>(), value[1].get<float>()};
-}
-
-std::vector<Vec2> ReadPoints(const json& value) {
-  std::vector<Vec2> points;
-  for (const json& p : value) points.push_back(ReadPoint(p));
-  return points;
-}
 
 float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
@@ -54,9 +34,9 @@ VehicleGauge ReadGauge(const json& g) {
   VehicleGauge gauge;
   gauge.background = g.at("background").get<std::string>();
   gauge.fill = g.at("fill").get<std::string>();
-  gauge.position = ReadPoint(g.at("position"));
-  gauge.size = ReadPoint(g.at("size"));
-  gauge.fillSize = ReadPoint(g.at("fillSize"));
+  gauge.position = ContentJson::Point(g.at("position"));
+  gauge.size = ContentJson::Point(g.at("size"));
+  gauge.fillSize = ContentJson::Point(g.at("fillSize"));
   if (gauge.fillSize.x > gauge.size.x || gauge.fillSize.y > gauge.size.y)
     throw std::runtime_error("the gauge's fill is larger than its background");
   return gauge;
@@ -67,16 +47,16 @@ VehicleLook ReadVehicle(const json& v) {
   look.name = v.at("name").get<std::string>();
   try {
     look.kind = v.at("kind").get<std::string>();
-    look.size = ReadPoint(v.at("size"));
-    look.pivot = ReadPoint(v.at("pivot"));
+    look.size = ContentJson::Point(v.at("size"));
+    look.pivot = ContentJson::Point(v.at("pivot"));
     look.body = v.at("body").get<std::string>();
     look.wheel = v.value("wheel", "");
     look.wheelRadius = v.value("wheelRadius", 0.0f);
-    if (v.contains("wheels")) look.wheels = ReadPoints(v.at("wheels"));
+    if (v.contains("wheels")) look.wheels = ContentJson::Points(v.at("wheels"));
     if (!look.wheels.empty() && (look.wheel.empty() || look.wheelRadius <= 0.0f))
       throw std::runtime_error("wheels need a wheel picture and a radius");
     look.wreck = v.value("wreck", "");
-    look.collider = ReadPoints(v.at("collider"));
+    look.collider = ContentJson::Points(v.at("collider"));
     if (look.collider.size() < kMinColliderPoints || look.collider.size() > VehicleArt::kMaxColliderPoints)
       throw std::runtime_error("the collider needs 3 to 8 points");
     if (!IsConvex(look.collider)) throw std::runtime_error("the collider is not convex");
@@ -94,7 +74,7 @@ VehicleLook ReadVehicle(const json& v) {
 
 VehicleArt VehicleArt::Load(const std::filesystem::path& file) {
   VehicleArt out;
-  json doc = ReadJson(file);
+  json doc = ContentJson::ReadFile(file);
   try {
     for (const json& v : doc.at("vehicles")) out.vehicles_.push_back(ReadVehicle(v));
   } catch (const std::exception& e) {
