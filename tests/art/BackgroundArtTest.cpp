@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/PreviewSheet.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/device/Resources.hpp"
@@ -219,20 +220,12 @@ constexpr float kSheetH = kGap + kTerrains * (kCellH + kGap);
 constexpr int kPixelsPerUnit = 150;
 const Color kSheetBackground = Color::Hex(0x30343c);
 
-class BackgroundSheetTest : public ::testing::Test {
+class BackgroundSheetTest : public testing::PreviewSheet {
  protected:
   void SetUp() override {
-    GraphicsOptions options;
-    options.headless = true;
-    options.width = static_cast<int>(kSheetW * kPixelsPerUnit);
-    options.height = static_cast<int>(kSheetH * kPixelsPerUnit);
-    graphics = rt.AddModule(std::make_unique<Graphics>(options));
-    GameObject* cam = rt.CreateObject("Main Camera");
-    cam->tag = Camera::kMainTag;
-    camera = cam->AddComponent<Camera>();
-    camera->orthographicSize = kSheetH / 2.0f;
-    camera->backgroundColor = kSheetBackground;
-    cam->transform().SetPosition({kSheetW / 2.0f, -kSheetH / 2.0f});
+    OpenSheet(static_cast<int>(kSheetW * kPixelsPerUnit), static_cast<int>(kSheetH * kPixelsPerUnit), kSheetH / 2.0f,
+              kSheetBackground);
+    camera->transform().SetPosition({kSheetW / 2.0f, -kSheetH / 2.0f});
   }
 
   // A picture with its bottom-left corner at a point of the sheet (y down from the top).
@@ -251,19 +244,6 @@ class BackgroundSheetTest : public ::testing::Test {
     Put(Near(n), left, top, size, 2);
   }
 
-  void Shoot(const std::string& name) {
-    const char* dir = std::getenv("HELIHAUL_SCREENSHOT_DIR");
-    if (dir && *dir) {
-      std::filesystem::create_directories(dir);
-      graphics->RequestScreenshot((std::filesystem::path(dir) / name).string());
-    }
-    rt.Frame(1.0f / 60.0f);
-  }
-
-  DataRootGuard data;
-  Runtime rt;
-  Graphics* graphics = nullptr;
-  Camera* camera = nullptr;
 };
 
 TEST_F(BackgroundSheetTest, EveryTerrainLayeredTiledAndItsFill) {

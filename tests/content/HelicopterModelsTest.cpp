@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/PreviewSheet.hpp"
 #include "content/HelicopterModels.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Runtime.hpp"
@@ -159,24 +160,12 @@ constexpr float kCellW = 4.0f;
 constexpr float kCellH = 3.0f;
 const Color kSheetBackground = Color::Hex(0x8ccdf0);
 
-class HelicopterSheetTest : public ::testing::Test {
+class HelicopterSheetTest : public testing::PreviewSheet {
  protected:
   void SetUp() override {
-    previousRoot_ = Resources::DataRoot();
-    Resources::SetDataRoot(std::filesystem::path(HELIHAUL_SOURCE_DIR) / "data");
     all = HelicopterModels::LoadDefault();
-    GraphicsOptions options;
-    options.headless = true;
-    options.width = kSheetW;
-    options.height = kSheetH;
-    graphics = rt.AddModule(std::make_unique<Graphics>(options));
-    GameObject* cam = rt.CreateObject("Main Camera");
-    cam->tag = Camera::kMainTag;
-    camera = cam->AddComponent<Camera>();
-    camera->orthographicSize = kRows * kCellH / 2.0f;
-    camera->backgroundColor = kSheetBackground;
+    OpenSheet(kSheetW, kSheetH, kRows * kCellH / 2.0f, kSheetBackground);
   }
-  void TearDown() override { Resources::SetDataRoot(previousRoot_); }
 
   static Vec2 Cell(int k) {
     int col = k % kColumns;
@@ -201,29 +190,7 @@ class HelicopterSheetTest : public ::testing::Test {
     }
   }
 
-  // Saved where HELIHAUL_SCREENSHOT_DIR points, if it is set; the frame is
-  // drawn either way so that the art is rasterised and checked for loading.
-  void Shoot(const std::string& name) {
-    const char* dir = std::getenv("HELIHAUL_SCREENSHOT_DIR");
-    if (dir && *dir) {
-      std::filesystem::create_directories(dir);
-      graphics->RequestScreenshot((std::filesystem::path(dir) / name).string());
-    }
-    rt.Frame(1.0f / 60.0f);
-  }
-
-  Color At(Vec2 world) {
-    Vec2 p = camera->WorldToScreen(world);
-    return graphics->ReadPixel(static_cast<int>(p.x), static_cast<int>(p.y));
-  }
-
-  Runtime rt;
   HelicopterModels all;
-  Graphics* graphics = nullptr;
-  Camera* camera = nullptr;
-
- private:
-  std::filesystem::path previousRoot_;
 };
 
 bool Near(Color a, Color b, float tolerance) {
@@ -252,7 +219,7 @@ TEST_F(HelicopterSheetTest, AllModelsInTheirDefaultColours) {
       EXPECT_EQ(h, h0) << layer.file;
     }
     // Something is drawn at the centre of mass: the body, not the sky.
-    EXPECT_FALSE(Near(At(Cell(m.index)), kSheetBackground, 0.05f));
+    EXPECT_FALSE(Near(PixelAt(Cell(m.index)), kSheetBackground, 0.05f));
   }
 }
 
@@ -265,7 +232,7 @@ TEST_F(HelicopterSheetTest, FirstModelInOtherColoursAndTheWrecks) {
   for (int k = kSchemes; k < kColumns * kRows; ++k) Place(all.models()[static_cast<size_t>(k)], Cell(k), {}, true);
   Shoot("helicopters_rogue_colours.png");
   // A tinted body multiplies light grey: the red scheme reads red.
-  Color body = At(Cell(0) + Vec2{0.0f, -0.1f});
+  Color body = PixelAt(Cell(0) + Vec2{0.0f, -0.1f});
   EXPECT_GT(body.r, body.g + 0.3f) << body.r << " " << body.g << " " << body.b;
 }
 
@@ -274,7 +241,7 @@ TEST_F(HelicopterSheetTest, EveryWreck) {
   for (int k = 0; k < kModelCount; ++k) Place(all.models()[static_cast<size_t>(k)], Cell(k), {}, true);
   Shoot("helicopters_wrecks.png");
   for (const HelicopterModel& m : all.models())
-    EXPECT_FALSE(Near(At(Cell(m.index)), kSheetBackground, 0.05f)) << m.name;
+    EXPECT_FALSE(Near(PixelAt(Cell(m.index)), kSheetBackground, 0.05f)) << m.name;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/PreviewSheet.hpp"
 #include "content/VehicleArt.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Runtime.hpp"
@@ -143,24 +144,12 @@ constexpr float kGap = 0.5f;
 constexpr float kGaugeShown = 0.6f;
 const Color kSheetBackground = Color::Hex(0x8ccdf0);
 
-class VehicleSheetTest : public ::testing::Test {
+class VehicleSheetTest : public testing::PreviewSheet {
  protected:
   void SetUp() override {
-    previousRoot_ = Resources::DataRoot();
-    Resources::SetDataRoot(DataDir());
     art = VehicleArt::LoadDefault();
-    GraphicsOptions options;
-    options.headless = true;
-    options.width = kSheetW;
-    options.height = kSheetH;
-    graphics = rt.AddModule(std::make_unique<Graphics>(options));
-    GameObject* cam = rt.CreateObject("Main Camera");
-    cam->tag = Camera::kMainTag;
-    camera = cam->AddComponent<Camera>();
-    camera->orthographicSize = kSheetHalfHeight;
-    camera->backgroundColor = kSheetBackground;
+    OpenSheet(kSheetW, kSheetH, kSheetHalfHeight, kSheetBackground);
   }
-  void TearDown() override { Resources::SetDataRoot(previousRoot_); }
 
   SpriteRenderer* Picture(Transform* parent, const std::string& file, Vec2 at, Vec2 size, Vec2 pivot, int order) {
     GameObject* o = rt.CreateObject(file);
@@ -209,18 +198,8 @@ class VehicleSheetTest : public ::testing::Test {
     return at;
   }
 
-  void Shoot(const std::string& name) {
-    const char* dir = std::getenv("HELIHAUL_SCREENSHOT_DIR");
-    if (dir && *dir) {
-      std::filesystem::create_directories(dir);
-      graphics->RequestScreenshot((std::filesystem::path(dir) / name).string());
-    }
-    rt.Frame(1.0f / 60.0f);
-  }
-
   bool Drawn(Vec2 world) {
-    Vec2 p = camera->WorldToScreen(world);
-    Color c = graphics->ReadPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    Color c = PixelAt(world);
     constexpr float kTolerance = 0.05f;
     return std::abs(c.r - kSheetBackground.r) > kTolerance || std::abs(c.g - kSheetBackground.g) > kTolerance ||
            std::abs(c.b - kSheetBackground.b) > kTolerance;
@@ -232,13 +211,7 @@ class VehicleSheetTest : public ::testing::Test {
     return *v;
   }
 
-  Runtime rt;
   VehicleArt art;
-  Graphics* graphics = nullptr;
-  Camera* camera = nullptr;
-
- private:
-  std::filesystem::path previousRoot_;
 };
 
 TEST_F(VehicleSheetTest, EveryVehicleAndWreck) {

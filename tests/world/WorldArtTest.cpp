@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/PreviewSheet.hpp"
 #include "content/WorldArt.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Runtime.hpp"
@@ -91,24 +92,12 @@ constexpr float kSheetWorldH = 17.0f;
 constexpr float kGap = 0.5f;
 const Color kSheetBackground = Color::Hex(0x9fd8f5);
 
-class WorldSheetTest : public ::testing::Test {
+class WorldSheetTest : public testing::PreviewSheet {
  protected:
   void SetUp() override {
-    previousRoot_ = Resources::DataRoot();
-    Resources::SetDataRoot(kData);
     art = WorldArt::LoadDefault();
-    GraphicsOptions options;
-    options.headless = true;
-    options.width = kSheetW;
-    options.height = kSheetH;
-    graphics = rt.AddModule(std::make_unique<Graphics>(options));
-    GameObject* cam = rt.CreateObject("Main Camera");
-    cam->tag = Camera::kMainTag;
-    camera = cam->AddComponent<Camera>();
-    camera->orthographicSize = kSheetWorldH / 2.0f;
-    camera->backgroundColor = kSheetBackground;
+    OpenSheet(kSheetW, kSheetH, kSheetWorldH / 2.0f, kSheetBackground);
   }
-  void TearDown() override { Resources::SetDataRoot(previousRoot_); }
 
   // Lays the pictures out in shelves from the top left, each at its world size.
   // Only the pictures whose names start with one of the prefixes, when given.
@@ -139,24 +128,7 @@ class WorldSheetTest : public ::testing::Test {
     EXPECT_GT(top - shelf, -height / 2) << "the sheet is too small for every picture";
   }
 
-  // Saved where HELIHAUL_SCREENSHOT_DIR points, if it is set; the frame is
-  // drawn either way so that the art is rasterised and checked.
-  void Shoot(const std::string& name) {
-    const char* dir = std::getenv("HELIHAUL_SCREENSHOT_DIR");
-    if (dir && *dir) {
-      std::filesystem::create_directories(dir);
-      graphics->RequestScreenshot((std::filesystem::path(dir) / name).string());
-    }
-    rt.Frame(1.0f / 60.0f);
-  }
-
-  Runtime rt;
   WorldArt art;
-  Graphics* graphics = nullptr;
-  Camera* camera = nullptr;
-
- private:
-  std::filesystem::path previousRoot_;
 };
 
 TEST_F(WorldSheetTest, EveryPictureLoadsAndIsDrawnAtItsWorldSize) {
