@@ -31,6 +31,11 @@ class MethodTable {
     routines_[name] = [method](Component& c) { return (static_cast<T&>(c).*method)(); };
     return *this;
   }
+  // A name bound to any code, for one method reached under many names.
+  MethodTable& Method(const std::string& name, Call call) {
+    calls_[name] = std::move(call);
+    return *this;
+  }
   // Lets a derived class keep the names of its base class.
   MethodTable& Inherit(const MethodTable& base) {
     calls_.insert(base.calls_.begin(), base.calls_.end());

@@ -1,0 +1,23 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "platform/core/Color.hpp"
+#include "platform/core/Prefab.hpp"
+
+namespace hh {
+
+// The level roots (one per level, from data/levels/), the grass and water
+// strips with their goal flags, and the eighty scenery packages.
+struct LevelPrefabs {
+  static std::vector<Prefab> LevelRoots();
+  static Prefab Grass();
+  static Prefab GrassFlag();
+  static Prefab Water();
+  static Prefab WaterFlag();
+  static std::vector<Prefab> BackgroundPackages();
+  static std::array<Color, 8> GrassColors();
+  static Color BlackObstacleColor();
+};
+
+}  // namespace hh

@@ -1,0 +1,67 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "level/LevelTables.hpp"
+#include "platform/core/Color.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/Prefab.hpp"
+#include "platform/core/Ref.hpp"
+
+namespace hh {
+
+class BackgroundRewinder;
+class GameObject;
+class HelicopterActivator;
+class ParallaxScroll;
+class VehicleManager;
+
+// The level builder: at every level start it tears down the previous level
+// and builds the current one (backgrounds, level root, vehicles, water or
+// grass with scenery, goal flag, the helicopter's borders), then schedules the
+// level's own layout by name. Its object sits at the world origin, so
+// positions under it are world positions.
+class ItemsManager : public Component {
+ public:
+  static constexpr int kLoadCount = 6;
+  static constexpr int kConstructionCount = 21;
+  static constexpr int kVehicleTemplateCount = 6;
+  static constexpr int kBackgroundPackageCount = 80;
+
+  Ref<BackgroundRewinder> backgroundRewinder;
+  Ref<HelicopterActivator> helicopterActivator;  // scene
+  Ref<VehicleManager> vehicleManager;            // scene
+  Prefab grass;                                  // scene
+  Prefab grassFlag;                              // scene
+  Prefab water;                                  // scene
+  Prefab waterFlag;                              // scene
+  Ref<GameObject> flag;
+  Ref<ParallaxScroll> parallaxScroll;  // scene
+  std::vector<Prefab> itemsPrefabs;    // scene: one level root per level
+  Ref<GameObject> currentItems;
+  std::array<Color, LevelTables::kTerrainCount> grassColors{};  // scene
+  std::array<float, LevelTables::kLevelCount> levelTime{};
+  std::array<int, LevelTables::kLevelCount> baseGold{};
+  std::array<float, LevelTables::kLevelCount> levelMaxBorders{};
+  std::array<Prefab, kVehicleTemplateCount> vehicles;  // scene
+  Ref<GameObject> currentVehicle;
+  Ref<GameObject> currentVehicle2;
+  std::array<Prefab, kLoadCount> loads;                  // scene
+  std::array<Prefab, kConstructionCount> constructions;  // scene
+  std::vector<Prefab> backgroundPackages;                // scene: ten per terrain number
+  Color blackObstacleColor;                              // scene
+
+  ItemsManager();
+
+  const MethodTable* Methods() const override;
+
+  void SetItems();
+  // The layout of the current level, reached as "SetItemsLevel0" .. "SetItemsLevel99".
+  void SetItemsLevel(int level);
+
+ private:
+  std::array<int, LevelTables::kLevelCount> terrainNumbers{};
+  std::array<int, LevelTables::kLevelCount> vehicleNumbers{};
+};
+
+}  // namespace hh

@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/core/Component.hpp"
+
+namespace hh {
+
+// An area the level's vehicle must not enter.
+class LoseTrigger : public Component {
+ public:
+  static constexpr int kExplodes = 1;
+
+  int type = 0;            // kExplodes: the vehicle blows up; otherwise it only stops
+  bool activated = false;  // fired already, or made harmless by a layout
+  bool isJeep = false;     // also stops the jeep's attackers
+
+  void OnTriggerEnter2D(Collider2D& other) override;
+};
+
+}  // namespace hh
