@@ -468,10 +468,13 @@ void UIManager::InstantiateLoadingPanel() {
 
 Routine UIManager::WinStarsAnimation(int starsCount) {
   co_await WaitForSeconds{kFirstStarDelay};
+  if (!winPanel) co_return;
+  // Taken before the first star lands: every star added to the panel shifts
+  // the numbering of the rectangles after it.
+  const std::vector<RectTransform*> rects = winPanel->GetComponentsInChildren<RectTransform>();
   for (int k = 0; k < starsCount; ++k) {
     co_await WaitForSeconds{kStarInterval};
     if (!winPanel) co_return;
-    std::vector<RectTransform*> rects = winPanel->GetComponentsInChildren<RectTransform>();
     gameObject().runtime().Instantiate(winStarPrefab, &rects[kWinFirstStarRect + kWinStarRectStep * k]->transform());
     globalFunctions->PlayButtonSound(GlobalFunctions::kStarSound);
   }
