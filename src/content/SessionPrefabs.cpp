@@ -26,13 +26,13 @@ constexpr float kPressedScale = 0.93f;
 constexpr Vec2 kFrameArt{256.0f, 256.0f};
 constexpr float kFrameCorner = 44.0f;
 constexpr Vec2 kRibbonAt{0.0f, -62.0f};
-constexpr Vec2 kRibbonSize{300.0f, 84.0f};
+constexpr Vec2 kRibbonSize{360.0f, 84.0f};
 constexpr Vec2 kRibbonArt{300.0f, 84.0f};
 constexpr float kRibbonCorner = 38.0f;
 constexpr float kTitleMargin = 14.0f;
 constexpr float kTitleFont = 52.0f;
-constexpr float kTitleMinFont = 26.0f;
-constexpr float kButtonLabelMargin = 16.0f;
+constexpr float kTitleMinFont = 24.0f;
+constexpr float kButtonLabelMargin = 10.0f;
 constexpr float kButtonFont = 40.0f;
 constexpr float kButtonMinFont = 20.0f;
 
@@ -71,13 +71,13 @@ constexpr float kBottomRowY = 76.0f;
 // Watch-ad button: its label on the left, the 1000 gold it pays on the right.
 constexpr Vec2 kWatchAdArt{240.0f, 96.0f};
 constexpr float kWatchAdCorner = 30.0f;
-constexpr Vec2 kWatchAdLabelAt{-50.0f, 0.0f};
-constexpr Vec2 kWatchAdLabelSize{250.0f, 90.0f};
-constexpr Vec2 kWatchAdCoinAt{-128.0f, 0.0f};
-constexpr Vec2 kWatchAdCoinSize{48.0f, 48.0f};
-constexpr Vec2 kWatchAdGoldAt{-54.0f, 0.0f};
-constexpr Vec2 kWatchAdGoldSize{100.0f, 60.0f};
-constexpr float kWatchAdGoldFont = 34.0f;
+constexpr Vec2 kWatchAdLabelAt{128.0f, 0.0f};
+constexpr Vec2 kWatchAdLabelSize{224.0f, 96.0f};
+constexpr Vec2 kWatchAdCoinAt{-122.0f, 0.0f};
+constexpr Vec2 kWatchAdCoinSize{44.0f, 44.0f};
+constexpr Vec2 kWatchAdGoldAt{-56.0f, 0.0f};
+constexpr Vec2 kWatchAdGoldSize{88.0f, 60.0f};
+constexpr float kWatchAdGoldFont = 30.0f;
 constexpr const char* kWatchAdGold = "+1000";
 
 // Win: three star slots in a shallow arc, the reward, three buttons.
@@ -172,7 +172,7 @@ Button& LabelButton(GameObject& parent, const char* name, Vec2 anchor, Vec2 at, 
   Button& button = UiFactory::TextButton(parent, name, "", anchor, at, size);
   Text& label = *button.gameObject().GetComponentInChildren<Text>(true);
   label.rectTransform().Stretch(kButtonLabelMargin);
-  FitText(label, kButtonFont, kButtonMinFont);
+  FitText(label, kButtonFont, kButtonMinFont, true);  // two lines for a long language
   return button;
 }
 
@@ -244,7 +244,7 @@ void BuildWatchAd(GameObject& root) {
   button->pressedColor = kPressed;
   button->pressedScale = kPressedScale;
   Text& label =
-      UiFactory::Label(root, "WatchAdLabel", "", kButtonFont, Anchors::kCentre, kWatchAdLabelAt, kWatchAdLabelSize);
+      UiFactory::Label(root, "WatchAdLabel", "", kButtonFont, Anchors::kMiddleLeft, kWatchAdLabelAt, kWatchAdLabelSize);
   FitText(label, kButtonFont, kButtonMinFont, true);
   UiFactory::Picture(root, "Coin", "ui/coin.svg", Anchors::kMiddleRight, kWatchAdCoinAt, kWatchAdCoinSize);
   Text& gold = UiFactory::Label(root, "WatchAdGold", kWatchAdGold, kWatchAdGoldFont, Anchors::kMiddleRight,

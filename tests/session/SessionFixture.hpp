@@ -32,7 +32,8 @@ class SessionFixture : public ServicesFixture {
   static constexpr float kLongClip = 1000.0f;  // seconds: plays for the whole test
   static constexpr float kMusicLength = 30.0f;
 
-  SessionFixture() {
+  explicit SessionFixture(int width = 1280, int height = 720, bool draw = false)
+      : ServicesFixture(width, height, draw) {
     Random::Seed(kSeed);
     rt.RegisterScene(SceneNames::kLoading, [](Runtime&) {});
     GameObject& canvasObject = UiFactory::Canvas(rt, "Canvas");
