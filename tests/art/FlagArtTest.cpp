@@ -114,7 +114,12 @@ const char* const kButtonKeys[] = {
     "personalizedads", "nonpersonalizedads", "noads", "moreinfo"};
 
 // Texts that the panels wrap over several lines.
-const char* const kLongKeys[] = {"tip10", "adsinfo2", "eeainfo"};
+const char* const kLongKeys[] = {"tip10", "adsinfo2"};
+
+// A translated label may be this much wider than the English one; a label
+// shorter than kShortestLabel still has a button that wide.
+constexpr float kLongestRatio = 1.6f;
+const char* const kShortestLabel = "Start game";
 
 constexpr int kSheetW = 1920;
 constexpr int kSheetH = 1080;  // a canvas of 1280 x 720 units
@@ -153,7 +158,8 @@ class LanguageSheetTest : public testing::PreviewSheet {
   void TearDown() override { Item::ResetToEnglish(); }
 
   // One page per language: its flag large and at menu size, its button labels
-  // on buttons sized for the English label, and its longest wrapped texts.
+  // on buttons sized for the English label (shrinking to fit, as a panel's
+  // labels do), and its longest wrapped texts.
   GameObject& Page(const std::string& language) {
     GameObject& page = UiFactory::Element(*canvas, language, Anchors::kCentre, {}, {kCanvasW, kCanvasH});
     UiFactory::Picture(page, "Flag", FlagArt(language), Anchors::kTopLeft,
@@ -162,7 +168,7 @@ class LanguageSheetTest : public testing::PreviewSheet {
                        {kMargin + kFlagSize.x / 2, -2 * kMargin - kFlagSize.y - kMenuFlagSize.y / 2}, kMenuFlagSize);
     float x = 2 * kMargin + kFlagSize.x, y = -kMargin;
     for (const char* key : kButtonKeys) {
-      float w = std::ceil(english[key]) + kButtonPadding;
+      float w = std::ceil(std::max(english[key], shortest)) + kButtonPadding;
       if (x + w > kCanvasW - kMargin) {
         x = 2 * kMargin + kFlagSize.x;
         y -= kButtonH + kButtonGap;
@@ -170,8 +176,10 @@ class LanguageSheetTest : public testing::PreviewSheet {
       Button& b = UiFactory::TextButton(page, key, *Item::Find(key), Anchors::kTopLeft,
                                         {x + w / 2, y - kButtonH / 2}, {w, kButtonH});
       Text* label = b.gameObject().GetComponentInChildren<Text>();
-      label->fontSize = kLabelFont;
       label->wrap = false;
+      label->bestFit = true;
+      label->maxSize = kLabelFont;
+      label->minSize = kLabelFont / kLongestRatio;
       x += w + kButtonGap;
     }
     y -= kButtonH + 2 * kButtonGap;
@@ -188,6 +196,7 @@ class LanguageSheetTest : public testing::PreviewSheet {
   Ui* ui = nullptr;
   GameObject* canvas = nullptr;
   std::map<std::string, float> english;  // each button label's width in English
+  float shortest = 0.0f;                 // the room even the shortest label gets
 };
 
 // Pictures to look at (HELIHAUL_SCREENSHOT_DIR): a page per language. The
@@ -195,13 +204,13 @@ class LanguageSheetTest : public testing::PreviewSheet {
 TEST_F(LanguageSheetTest, EveryLanguageOnItsButtonsAndPanels) {
   Item::ResetToEnglish();
   for (const char* key : kButtonKeys) english[key] = LabelWidth(*canvas, *Item::Find(key), kLabelFont);
-  const float shortest = LabelWidth(*canvas, "Start game", kLabelFont);
+  shortest = LabelWidth(*canvas, kShortestLabel, kLabelFont);
 
   for (const char* language : kLanguages) {
     SCOPED_TRACE(language);
     ASSERT_TRUE(Item::LoadJson(language));
     for (const char* key : kButtonKeys) {
-      const float room = 1.6f * std::max(english[key], shortest);
+      const float room = kLongestRatio * std::max(english[key], shortest);
       EXPECT_LE(LabelWidth(*canvas, *Item::Find(key), kLabelFont), room) << key << ": " << *Item::Find(key);
     }
     GameObject& page = Page(language);
