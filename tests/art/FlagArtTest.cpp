@@ -74,8 +74,8 @@ class Raster {
 // --- the flags on their own -----------------------------------------------------
 
 constexpr float kFlagShape = 1.5f;
-constexpr int kCheckScale = 4;          // rasterised this many times its size, so one pixel is a small step
-constexpr int kOutlineDark = 90;        // the outline's channels stay below this
+constexpr int kCheckScale = 4;    // rasterised this many times its size, so one pixel is a small step
+constexpr int kOutlineDark = 90;  // the outline's channels stay below this
 constexpr int kOpaque = 250;
 
 TEST(FlagArt, EveryLanguageHasARoundedOutlinedFlag) {
@@ -107,10 +107,9 @@ TEST(FlagArt, EveryLanguageHasARoundedOutlinedFlag) {
 
 // The labels that sit on buttons: they must keep to one line of their button.
 const char* const kButtonKeys[] = {
-    "startgame", "options",         "language", "moregames",          "about",      "exit",     "helicoptersgarage",
-    "back",      "buy",             "select",   "active",             "yes",        "no",       "ok",
-    "later",     "never",           "done",     "tryagain",           "watchads",   "likeon",   "takegold",
-    "resume",    "restart",         "nextlevel", "tutorial",          "privacypolicy", "adssettings",
+    "startgame", "options", "language", "moregames", "about", "exit", "helicoptersgarage", "back",
+    "buy", "select", "active", "yes", "no", "ok", "later", "never", "done", "tryagain", "watchads",
+    "likeon", "takegold", "resume", "restart", "nextlevel", "tutorial", "privacypolicy", "adssettings",
     "personalizedads", "nonpersonalizedads", "noads", "moreinfo"};
 
 // Texts that the panels wrap over several lines.
