@@ -1,5 +1,6 @@
 #include "SceneCatalog.hpp"
 
+#include "content/GameScene.hpp"
 #include "content/GlobalFunctionsPrefab.hpp"
 #include "content/UiFactory.hpp"
 #include "platform/core/GameObject.hpp"
@@ -11,7 +12,6 @@
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "services/GlobalFunctions.hpp"
-#include "startup/GameController.hpp"
 #include "startup/LaunchManager.hpp"
 #include "startup/LoadingManager.hpp"
 #include "startup/MenuController.hpp"
@@ -48,8 +48,6 @@ constexpr Vec2 kMenuHelicopterAt{-310.0f, -40.0f};
 constexpr Vec2 kTitleSize{1000.0f, 170.0f};
 constexpr float kGroundHeight = 190.0f;
 constexpr Vec2 kPlaySize{320.0f, 120.0f};
-constexpr Vec2 kBackSize{200.0f, 88.0f};
-constexpr Vec2 kBackOffset{130.0f, UiFactory::kTopLineY};  // from the top left corner
 constexpr Vec2 kHelicopterSize{280.0f, 158.0f};
 constexpr Vec2 kCloudSize{220.0f, 110.0f};
 constexpr Vec2 kLoadingImageSize{160.0f, 160.0f};
@@ -58,8 +56,6 @@ constexpr float kCaptionLines = 2.0f;  // room for a translation that wraps
 
 // World units: the camera shows 2 * kViewHalfHeight of the world from top to bottom.
 constexpr float kViewHalfHeight = 5.0f;
-constexpr Vec2 kWorldGroundSize{24.0f, 3.75f};  // the art's proportions
-constexpr Vec2 kWorldGroundAt{0.0f, -3.9f};
 
 // The world's view; with nothing in the world yet it paints the sky.
 void AddCamera(Runtime& runtime) {
@@ -142,22 +138,6 @@ void SceneCatalog::BuildLoading(Runtime& runtime) {
   loading->loadingImage = &picture;
 }
 
-void SceneCatalog::BuildGame(Runtime& runtime) {
-  EnsureServices(runtime);
-  auto* game = runtime.CreateObject("GameController")->AddComponent<GameController>();
-  AddCamera(runtime);
-  GameObject* ground = runtime.CreateObject("Ground");
-  ground->transform().SetPosition(kWorldGroundAt);
-  ground->AddComponent<SpriteRenderer>()->sprite = Sprite{"menu/ground.svg", kWorldGroundSize};
-
-  GameObject& canvas = UiFactory::Canvas(runtime, "GameCanvas");
-  Button& back = UiFactory::TextButton(canvas, "ExitButton", Item::back, kTopLeft, kBackOffset, kBackSize);
-  back.onClick.AddListener([game] { game->Exit(); });
-  Button& options = UiFactory::OptionsButton(canvas);
-  options.onClick.AddListener([game] { game->OptionsButton(); });
-
-  game->mainCanvas = &RectTransform::Of(canvas);
-  game->goldText = &UiFactory::GoldDisplay(canvas);
-}
+void SceneCatalog::BuildGame(Runtime& runtime) { GameScene::Build(runtime); }
 
 }  // namespace hh

@@ -5,7 +5,7 @@
 #include "platform/core/Transform.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
-#include "startup/GameController.hpp"
+#include "session/UIManager.hpp"
 #include "startup/LoadingManager.hpp"
 #include "startup/MenuController.hpp"
 
@@ -65,8 +65,8 @@ TEST_F(ShellTest, PlayAndBackGoThroughTheRecordsCurrentLevel) {
 
   SerializationData::currentData->currentLevel = 12;
   SerializationData::currentData->gold = 95;
-  rt.FindByName("GameController")->GetComponent<GameController>()->Exit();
-  EXPECT_EQ(SerializationData::currentData->currentLevel, GameController::kBackToMenu);
+  rt.FindByName("UIManager")->GetComponent<UIManager>()->ExitButton();
+  EXPECT_EQ(SerializationData::currentData->currentLevel, -1) << "the loading scene's way back to the menu";
   EXPECT_EQ(SavedRecord().gold, 95) << "leaving a level saves";
   EXPECT_EQ(SavedRecord().currentLevel, 12) << "the way back is not saved";
   EXPECT_TRUE(RunUntilScene("MenuScene", 1.0f));
