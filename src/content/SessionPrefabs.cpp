@@ -81,7 +81,7 @@ constexpr float kWatchAdGoldFont = 30.0f;
 constexpr const char* kWatchAdGold = "+1000";
 
 // Win: three star slots in a shallow arc, the reward, three buttons.
-constexpr Vec2 kWinFrame{580.0f, 520.0f};
+constexpr Vec2 kWinFrame{640.0f, 520.0f};
 constexpr Vec2 kSideSlotSize{112.0f, 112.0f};
 constexpr Vec2 kMiddleSlotSize{140.0f, 140.0f};
 constexpr float kSideSlotX = 150.0f;
@@ -94,8 +94,8 @@ constexpr Vec2 kRewardCoinSize{64.0f, 64.0f};
 constexpr Vec2 kRewardTextAt{40.0f, 0.0f};
 constexpr Vec2 kRewardTextSize{200.0f, 70.0f};
 constexpr float kRewardFont = 56.0f;
-constexpr Vec2 kTripleButton{168.0f, 96.0f};
-constexpr float kTripleButtonX = 182.0f;
+constexpr Vec2 kTripleButton{190.0f, 96.0f};
+constexpr float kTripleButtonX = 202.0f;
 constexpr Color kGold = Color::Hex(0xffd23f);
 
 // The star drops in big and settles with a small overshoot.

@@ -15,9 +15,8 @@ constexpr float kSmallestTouchTarget = 80.0f;
 constexpr float kEdgeTolerance = 0.5f;
 constexpr int kPlainLevel = 7;
 constexpr int kBehind = -1;
-// Long words of other languages on the buttons and the ribbons.
-constexpr const char* kLongLabel = "Nächstes Level";
-constexpr const char* kLongTitle = "Niveau terminé !";
+constexpr const char* kLanguages[] = {"english", "german", "french", "spanish", "italian", "portuguese",
+                                      "dutch",   "polish", "czech",  "slovak",  "russian", "bangla"};
 
 struct Screen {
   int width;
@@ -53,18 +52,12 @@ class SessionPicturesTest : public testing::SessionFixture, public ::testing::Wi
     }
   }
 
-  // Every text that may shrink fits above its smallest size, with long words on the buttons and ribbons.
-  void ExpectLongTextsFit(GameObject& root) {
-    for (Text* text : root.GetComponentsInChildren<Text>(false)) {
-      const std::string& name = text->gameObject().name;
-      if (name == "Label") text->text = kLongLabel;
-      if (name.ends_with("Title")) text->text = kLongTitle;
-    }
-    Frame();
+  // Every text that may shrink fits above its smallest size.
+  void ExpectTextsFit(GameObject& root) {
     for (Text* text : root.GetComponentsInChildren<Text>(false)) {
       if (!text->bestFit) continue;
-      SCOPED_TRACE(text->transform().parent()->gameObject().name + "/" + text->gameObject().name + ": " + text->text);
-      EXPECT_GT(text->shownFontSize(), text->minSize) << "in " << root.name;
+      SCOPED_TRACE(text->gameObject().name + ": " + text->text);
+      EXPECT_GT(text->shownFontSize(), text->minSize);
     }
   }
 
@@ -77,45 +70,54 @@ class SessionPicturesTest : public testing::SessionFixture, public ::testing::Wi
   }
 };
 
-TEST_P(SessionPicturesTest, ThePauseAndTipPanelsFitWithBigControls) {
-  session->InstantiatePausePanel();
-  Frame();
-  ExpectReachable(*session->pausePanel);
-  Picture("pause");
-  ExpectLongTextsFit(*session->pausePanel);
-  session->DestroyPausePanel();
-
-  for (int tip : {0, 9}) {
-    SCOPED_TRACE(tip);
-    session->currentTip = tip;
-    session->InstantiateTipPanel();
-    Frame();
-    ExpectReachable(*session->tipPanel);
-    ExpectLongTextsFit(*session->tipPanel);
-    Picture("tip" + std::to_string(tip));
-    session->DestroyTipPanel();
-  }
-}
-
-TEST_P(SessionPicturesTest, TheLosePanelWithItsVideoButtonAndTheWinPanelWithItsStars) {
+TEST_P(SessionPicturesTest, ThePanelsHaveBigControlsAndRoomForEveryLanguage) {
   services->LoadAds(GlobalFunctions::kPersonalised);
   Frame();
-  session->PreGameOver();
-  FramesFor(1.2);
-  ASSERT_TRUE(session->watchAdButton);
-  ExpectReachable(*session->losePanel);
-  Picture("lose");
-  ExpectLongTextsFit(*session->losePanel);
+  for (const char* language : kLanguages) {
+    SCOPED_TRACE(language);
+    ASSERT_TRUE(Item::LoadJson(language));
+    const std::string suffix = std::string("-") + language;
+    const bool pictures = language == kLanguages[0] || language == kLanguages[1];
 
-  session->RestartButton();
-  FramesFor(0.05);
-  Picture("loading");
-  FramesFor(0.3);
-  session->InstantiateWinPanel();
-  FramesFor(3.0);
-  ExpectReachable(*session->winPanel);
-  Picture("win");
-  ExpectLongTextsFit(*session->winPanel);
+    session->InstantiatePausePanel();
+    Frame();
+    ExpectReachable(*session->pausePanel);
+    ExpectTextsFit(*session->pausePanel);
+    if (pictures) Picture("pause" + suffix);
+    session->DestroyPausePanel();
+
+    for (int tip = 0; tip < Item::kTipCount; ++tip) {
+      SCOPED_TRACE(tip);
+      session->currentTip = tip;
+      session->InstantiateTipPanel();
+      Frame();
+      ExpectTextsFit(*session->tipPanel);
+      if (tip == 0) ExpectReachable(*session->tipPanel);
+      if (pictures && tip == 0) Picture("tip0" + suffix);
+      session->DestroyTipPanel();
+    }
+
+    session->PreGameOver();
+    FramesFor(1.2);
+    ASSERT_TRUE(session->watchAdButton);
+    ExpectReachable(*session->losePanel);
+    ExpectTextsFit(*session->losePanel);
+    if (pictures) Picture("lose" + suffix);
+
+    session->RestartButton();
+    FramesFor(0.05);
+    if (pictures) Picture("loading" + suffix);
+    FramesFor(0.3);
+    session->InstantiateWinPanel();
+    FramesFor(2.5);
+    ExpectReachable(*session->winPanel);
+    ExpectTextsFit(*session->winPanel);
+    if (pictures) Picture("win" + suffix);
+    session->RestartButton();
+    FramesFor(0.3);
+    services->RewardedLoaded();  // the next loss finds a video ready again
+    Frame();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SessionPicturesTest, ::testing::Values(Screen{1280, 720}, Screen{960, 720}));
