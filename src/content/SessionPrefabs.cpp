@@ -233,21 +233,23 @@ void BuildLose(GameObject& root) {
   LabelButton(frame, "ExitButton", Anchors::kBottom, {kPairButtonX, kBottomRowY}, kPairButton);
 }
 
+// The whole place is the button; its label sits left of the gold it pays.
 void BuildWatchAd(GameObject& root) {
   RectTransform::Of(root).Stretch();
-  Image* face = root.AddComponent<Image>();
-  face->sprite = Sprite{"panels/watch_ad.svg", kWatchAdArt};
-  face->type = Image::Type::Sliced;
-  face->border = kWatchAdCorner;
-  Button* button = root.AddComponent<Button>();
-  button->targetGraphic = face;
-  button->pressedColor = kPressed;
-  button->pressedScale = kPressedScale;
-  Text& label =
-      UiFactory::Label(root, "WatchAdLabel", "", kButtonFont, Anchors::kMiddleLeft, kWatchAdLabelAt, kWatchAdLabelSize);
+  Button& button = UiFactory::TextButton(root, "WatchAdButton", "", Anchors::kCentre, {}, {});
+  GameObject& face = button.gameObject();
+  RectTransform::Of(face).Stretch();
+  Image& faceImage = *face.GetComponent<Image>();
+  faceImage.sprite = Sprite{"panels/watch_ad.svg", kWatchAdArt};
+  faceImage.border = kWatchAdCorner;
+  Text& label = *face.GetComponentInChildren<Text>(true);
+  RectTransform& labelRect = label.rectTransform();
+  labelRect.SetAnchor(Anchors::kMiddleLeft);
+  labelRect.anchoredPosition = kWatchAdLabelAt;
+  labelRect.sizeDelta = kWatchAdLabelSize;
   FitText(label, kButtonFont, kButtonMinFont, true);
-  UiFactory::Picture(root, "Coin", "ui/coin.svg", Anchors::kMiddleRight, kWatchAdCoinAt, kWatchAdCoinSize);
-  Text& gold = UiFactory::Label(root, "WatchAdGold", kWatchAdGold, kWatchAdGoldFont, Anchors::kMiddleRight,
+  UiFactory::Picture(face, "Coin", "ui/coin.svg", Anchors::kMiddleRight, kWatchAdCoinAt, kWatchAdCoinSize);
+  Text& gold = UiFactory::Label(face, "WatchAdGold", kWatchAdGold, kWatchAdGoldFont, Anchors::kMiddleRight,
                                 kWatchAdGoldAt, kWatchAdGoldSize);
   gold.color = kGold;
 }
@@ -319,7 +321,7 @@ std::vector<int> SessionPrefabs::TipLevelNumbers() { return {std::begin(kTipLeve
 
 Prefab SessionPrefabs::LosePanel() { return Prefab{"LosePanel", &BuildLose}; }
 
-Prefab SessionPrefabs::WatchAdButton() { return Prefab{"WatchAdButton", &BuildWatchAd}; }
+Prefab SessionPrefabs::WatchAdButton() { return Prefab{"WatchAd", &BuildWatchAd}; }
 
 Prefab SessionPrefabs::WinPanel() { return Prefab{"WinPanel", &BuildWin}; }
 

@@ -8,6 +8,7 @@
 #include "helicopter/HelicopterController.hpp"
 #include "level/ItemsManager.hpp"
 #include "level/ParallaxScroll.hpp"
+#include "platform/audio/AudioClip.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Random.hpp"
@@ -162,6 +163,9 @@ void UIManager::PlayMusic(int index) {
 
 void UIManager::MusicCheck() {
   if (!gameMusic || musicClips.empty() || gameMusic->isPlaying()) return;
+  // A clip without sound (its file is missing) never plays; drawing again
+  // every frame would only use up the game's one random sequence.
+  if (!gameMusic->clip || gameMusic->clip->empty()) return;
   // One clip has no other to change to; it plays again.
   if (musicClips.size() < 2) {
     PlayMusic(0);

@@ -143,5 +143,17 @@ TEST_F(SessionClockTest, WhenAPieceOfMusicEndsAnotherOneFollows) {
   EXPECT_EQ(audio->activeVoices(), voices);
 }
 
+TEST_F(SessionClockTest, MusicWithoutSoundIsNotDrawnForAgainEveryFrame) {
+  session->musicClips = {std::make_shared<AudioClip>("silent0", 0.0f), std::make_shared<AudioClip>("silent1", 0.0f)};
+  Begin(kFirstLevel);
+  const int chosen = session->soundNumber;
+  Random::Seed(kSeed);
+  const float expected = Random::Value();
+  Random::Seed(kSeed);
+  Frames(10);
+  EXPECT_EQ(session->soundNumber, chosen);
+  EXPECT_EQ(Random::Value(), expected) << "the random sequence is the game's, not the music's";
+}
+
 }  // namespace
 }  // namespace hh

@@ -74,7 +74,9 @@ TEST_F(SessionPanelsTest, ThePanelTemplatesKeepTheirPartsWhereTheSessionLooks) {
   EXPECT_EQ(std::set<int>(levels.begin(), levels.end()).size(), levels.size()) << "one tip a level";
   for (int level : levels) EXPECT_TRUE(level >= 0 && level <= UIManager::kLastLevel);
 
-  EXPECT_EQ(NamesOf<Text>(Build(SessionPrefabs::WatchAdButton()))[UIManager::kWatchAdText], "WatchAdLabel");
+  GameObject& watchAd = Build(SessionPrefabs::WatchAdButton());
+  EXPECT_EQ(NamesOf<Button>(watchAd), (std::vector<std::string>{"WatchAdButton"}));
+  EXPECT_EQ(NamesOf<Text>(watchAd)[UIManager::kWatchAdText], "Label");
   EXPECT_EQ(NamesOf<Text>(Build(SessionPrefabs::LoadingPanel()))[UIManager::kLoadingText], "LoadingText");
 }
 

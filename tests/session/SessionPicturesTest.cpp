@@ -76,6 +76,7 @@ TEST_P(SessionPicturesTest, ThePanelsHaveBigControlsAndRoomForEveryLanguage) {
   for (const char* language : kLanguages) {
     SCOPED_TRACE(language);
     ASSERT_TRUE(Item::LoadJson(language));
+    record().adCounter = 0;  // no full-screen advertisement over the panels
     const std::string suffix = std::string("-") + language;
     const bool pictures = language == kLanguages[0] || language == kLanguages[1];
 
