@@ -364,23 +364,23 @@ def attack_jeep():
 def ship():
     """A long, low cargo ship: a flat deck for loads from the bridge to the bow,
     the bridge on the stern; a darker hull under the waterline. It is drawn so
-    the game's water levels fit it: 1.15 from keel to deck, the waterline 0.4
+    the game's water levels fit it: 1.12 from keel to deck, the waterline 0.4
     above the keel, about 8 units of clear deck."""
     w, h = 10.2, 2.6
     keel = -1.25
-    deck = keel + 1.15
+    deck = keel + 1.12
     water = keel + 0.4
-    stern, bow = -5.0, 5.15
-    hull_pts = [(stern, deck), (stern + 0.05, water), (stern + 0.3, keel), (4.3, keel), (4.75, water), (bow, deck)]
+    stern, bow = -5.25, 4.95
+    hull_pts = [(stern, deck), (stern + 0.05, water), (stern + 0.3, keel), (bow - 0.65, keel), (bow - 0.2, water), (bow, deck)]
     s = [poly(hull_pts, "#2f64a0")]
-    below = [(4.75, water), (4.3, keel), (stern + 0.3, keel), (stern + 0.05, water)]
+    below = [(bow - 0.2, water), (bow - 0.65, keel), (stern + 0.3, keel), (stern + 0.05, water)]
     s += [poly(below, "#213f67", rim=False),
-          stroke([(stern + 0.05, water), (4.75, water)], "#f2f4f6", 0.05),
+          stroke([(stern + 0.05, water), (bow - 0.2, water)], "#f2f4f6", 0.05),
           poly([(stern, deck - 0.14), (bow - 0.07, deck - 0.14), (bow, deck), (stern, deck)], "#f2f4f6",
                rim=False),
-          box(stern + 0.1, deck - 0.36, 4.5, deck - 0.2, "#ffffff", rim=False, line=False, opacity=0.16)]
+          box(stern + 0.1, deck - 0.36, bow - 0.45, deck - 0.2, "#ffffff", rim=False, line=False, opacity=0.16)]
     for k in range(7):
-        s.append(circle(-3.3 + 1.2 * k, deck - 0.42, 0.06, "#d6dde4", rim=False))
+        s.append(circle(-3.5 + 1.2 * k, deck - 0.42, 0.06, "#d6dde4", rim=False))
     # The bridge on the stern, with its funnel; everything ahead of it is clear deck.
     top = deck + 1.05
     s += [rounded(stern + 0.15, deck, stern + 1.15, top - 0.1, 0.04, "#f4f6f8"),
