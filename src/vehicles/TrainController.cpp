@@ -6,6 +6,7 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "session/UIManager.hpp"
+#include "vehicles/SpeedUpGear.hpp"
 #include "vehicles/VehicleManager.hpp"
 
 namespace hh {
@@ -42,17 +43,7 @@ void TrainController::SetParameters(VehicleManager* manager) {
 
 void TrainController::SpeedUpButton() {
   Image& face = *speedUpButton->gameObject().GetComponent<Image>();
-  if (vehicleGear == 0) {
-    vehicleGear = 1;
-    face.color = buttonPressedColor;
-  } else if (vehicleGear == 1) {
-    vehicleGear = 2;
-    secondArrowImage->gameObject().SetActive(true);
-  } else {
-    vehicleGear = 0;
-    face.color = buttonBaseColor;
-    secondArrowImage->gameObject().SetActive(false);
-  }
+  vehicleGear = SpeedUpGear::Next(vehicleGear, face, *secondArrowImage, buttonPressedColor, buttonBaseColor);
   SetMotorSpeed(vehicleManager->groundVelocities[static_cast<size_t>(vehicleGear)]);
 }
 

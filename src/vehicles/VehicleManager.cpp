@@ -17,6 +17,7 @@
 #include "session/UIManager.hpp"
 #include "startup/save/SerializationData.hpp"
 #include "vehicles/JeepTrigger.hpp"
+#include "vehicles/SpeedUpGear.hpp"
 #include "vehicles/TrainController.hpp"
 
 namespace hh {
@@ -110,18 +111,8 @@ Routine VehicleManager::ShipRun() {
 
 void VehicleManager::SpeedUpButton() {
   PlayClick();
-  Image& face = *ImagesOf(speedUpButton->gameObject())[kButtonImage];
-  if (vehicleGear == 0) {
-    vehicleGear = 1;
-    face.color = buttonPressedColor;
-  } else if (vehicleGear == 1) {
-    vehicleGear = 2;
-    secondArrowImage->gameObject().SetActive(true);
-  } else {
-    vehicleGear = 0;
-    face.color = buttonBaseColor;
-    secondArrowImage->gameObject().SetActive(false);
-  }
+  Image& face = *speedUpButton->gameObject().GetComponent<Image>();
+  vehicleGear = SpeedUpGear::Next(vehicleGear, face, *secondArrowImage, buttonPressedColor, buttonBaseColor);
 
   if (DrivesOnWheels()) {
     SetGroundSpeed(groundVelocities[static_cast<size_t>(vehicleGear)]);
