@@ -5,6 +5,7 @@
 
 #include "VehicleScene.hpp"
 #include "platform/render/SpriteRenderer.hpp"
+#include "vehicles/JeepTrigger.hpp"
 #include "vehicles/TrainController.hpp"
 
 namespace hh::testing {
@@ -124,6 +125,27 @@ TEST_F(VehicleManagerTest, ThreeClicksGoRoundTheGears) {
     helicopter->transform().SetPosition(kHelicopterParked);
     Steps(2);
   }
+}
+
+TEST_F(VehicleManagerTest, JeepTriggersAreKnownForOneLevelOnly) {
+  FlatRoad();
+  PlaceVehicle(VehiclePrefabs::kJeep, VehicleManager::kJeep);
+  StartLevel();
+  GameObject* construction = rt.CreateObject("JeepTrigger");
+  auto* trigger = construction->AddComponent<JeepTrigger>();
+  trigger->speedTrigger = rt.CreateObject("SpeedArea", &construction->transform());
+  trigger->InitializeJeepTrigger(manager, {6.5f, 1.0f});
+  ASSERT_EQ(manager->jeepTriggers.size(), 1u);
+  EXPECT_EQ(manager->jeepTriggers.front(), trigger);
+  EXPECT_EQ(trigger->vehicleManager.get(), manager);
+  EXPECT_EQ(trigger->speedTrigger->transform().localPosition(), (Vec2{6.5f, 1.0f}));
+  TakeOff();
+  manager->SpeedUpButton();  // handed on to the trigger
+
+  // The next level's layout registers its own; the old construction is gone.
+  Destroy(construction);
+  StartLevel();
+  EXPECT_TRUE(manager->jeepTriggers.empty());
 }
 
 TEST_F(VehicleManagerTest, AShipSpeedsUpByTheFrameTimeThenJumpsWithTheGears) {
