@@ -1,16 +1,123 @@
 #include "ExplodeTrigger.hpp"
 
+#include <algorithm>
+
+#include "ExplodeTriggerParent.hpp"
+#include "helicopter/HelicopterActivator.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Runtime.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/physics/PolygonCollider2D.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "session/UIManager.hpp"
+
 namespace hh {
 
-// Placeholder bodies until the world objects land.
-void ExplodeTrigger::Start() {}
-void ExplodeTrigger::OnTriggerEnter2D(Collider2D&) {}
+void ExplodeTrigger::Awake() {
+  sprite_ = GetComponent<SpriteRenderer>();
+  sound_ = GetComponent<AudioSource>();
+  overlaps_.reserve(kOverlapReserve);
+}
+
+void ExplodeTrigger::Start() {
+  fullStrength = static_cast<float>(strength);
+  uiManager = HelicopterActivator::UIManagerScript;
+}
+
 const MethodTable* ExplodeTrigger::Methods() const {
   static const MethodTable table = MethodTable("ExplodeTrigger").Method("ObjectExplode", &ExplodeTrigger::ObjectExplode);
   return &table;
 }
-void ExplodeTrigger::CheckDestroy() {}
-void ExplodeTrigger::ObjectExplode() {}
-void ExplodeTrigger::ObjectDestroy() {}
+
+void ExplodeTrigger::OnTriggerEnter2D(Collider2D& other) {
+  if (!FirstPair(other)) return;
+  if (other.CompareTag("Rocket") || other.CompareTag("Bullet") || other.CompareTag("Bomb")) {
+    strength -= other.CompareTag("Rocket") ? kRocketDamage : other.CompareTag("Bullet") ? kBulletDamage : kBombDamage;
+    if (strength < 0 && canDestroy) StartExplosion();
+  } else if (other.CompareTag("Vehicle")) {
+    strength -= kVehicleDamage;
+    if (strength < 0 && canDestroy) {
+      StartExplosion();
+      if (uiManager) {
+        uiManager->PreGameOver();
+        uiManager->ExplodeVehicleEnd();
+      }
+    }
+  }
+  RefreshShade();
+}
+
+void ExplodeTrigger::OnTriggerExit2D(Collider2D& other) {
+  auto it = std::find_if(overlaps_.begin(), overlaps_.end(), [&](const Overlap& o) { return o.other == &other; });
+  if (it == overlaps_.end()) return;
+  if (--it->pairs > 0) return;
+  *it = overlaps_.back();
+  overlaps_.pop_back();
+}
+
+bool ExplodeTrigger::FirstPair(const Collider2D& other) {
+  for (Overlap& o : overlaps_) {
+    if (o.other != &other) continue;
+    ++o.pairs;
+    return false;
+  }
+  overlaps_.push_back({&other, 1});
+  return true;
+}
+
+void ExplodeTrigger::CheckDestroy() {
+  RefreshShade();
+  if (strength < 0 && canDestroy) StartExplosion();
+}
+
+float ExplodeTrigger::Shade(int strengthNow, float full) {
+  // With no hit points to lose there is no scale: full look until hit, then as at zero.
+  float share = full > 0.0f ? static_cast<float>(strengthNow) / full : (static_cast<float>(strengthNow) >= full ? 1.0f : 0.0f);
+  return std::max(0.0f, share * kShadeRange + kShadeAtZero);
+}
+
+void ExplodeTrigger::RefreshShade() {
+  if (!sprite_) return;
+  float c = Shade(strength, fullStrength);
+  sprite_->color = Color(c, c, c, 1.0f);
+}
+
+void ExplodeTrigger::StartExplosion() {
+  canDestroy = false;
+  Invoke("ObjectExplode", kExplodeDelay);
+  if (explosion) explosion->SetActive(true);
+  if (sound_) sound_->Play();
+}
+
+BoxCollider2D* ExplodeTrigger::SolidBox() const {
+  // The trigger area may be a box too; the one that goes is the solid one.
+  for (const auto& c : gameObject().components()) {
+    auto* box = dynamic_cast<BoxCollider2D*>(c.get());
+    if (box && box->IsAlive() && !box->isTrigger()) return box;
+  }
+  return nullptr;
+}
+
+void ExplodeTrigger::ObjectExplode() {
+  if (sprite_) sprite_->SetEnabled(false);
+  BoxCollider2D* box = SolidBox();
+  if (type == kWheeled) {
+    if (loseTrigger) loseTrigger->SetActive(false);
+    if (auto* outline = GetComponent<PolygonCollider2D>()) outline->SetEnabled(false);
+    if (wheel1) wheel1->SetEnabled(false);
+    if (wheel2) wheel2->SetEnabled(false);
+  } else {
+    if (box) box->SetEnabled(false);
+    if (type == kOneOfPair) {
+      if (auto* pair = gameObject().GetComponentInParent<ExplodeTriggerParent>()) pair->CheckAndDestroyLoseTrigger();
+    } else if (type == kGuardsLoseArea && loseTrigger) {
+      loseTrigger->SetActive(false);
+    }
+  }
+  ObjectDestroy();
+}
+
+void ExplodeTrigger::ObjectDestroy() { Destroy(&gameObject(), kDestroyDelay); }
 
 }  // namespace hh
