@@ -65,7 +65,7 @@ constexpr Vec2 kPileCentre{0.0f, 0.78f};
 // roof of the tallest vehicle.
 constexpr Vec2 kPileLoseArea{2.4f, 2.8f};
 constexpr Vec2 kPileLoseAreaAt{-2.0f, 1.1f};
-constexpr Vec2 kDangerSignAt{-0.2f, -1.1f};  // on the road, from the lose area
+constexpr Vec2 kPileSignAt{-0.2f, -1.1f};  // on the road, from the lose area
 
 // The gate: two pillars on the ground either side of the lose area they guard.
 constexpr float kPillarSpacing = 3.2f;
@@ -73,6 +73,7 @@ constexpr Vec2 kPillarShape{0.68f, 3.72f};
 constexpr Vec2 kPillarCentre{0.0f, 1.94f};
 constexpr Vec2 kGateLoseArea{2.4f, 3.3f};
 constexpr Vec2 kGateLoseAreaAt{0.0f, 1.35f};
+constexpr Vec2 kGateSignAt{0.0f, -1.35f};  // on the ground, from the lose area
 
 // --- explosions ------------------------------------------------------------------
 
@@ -88,6 +89,7 @@ constexpr float kBlastDrag = 1.5f;
 // Every explosion sorts in front of the world it blows up.
 constexpr const char* kEffectsLayer = "Effects";
 constexpr const char* kExplosionSound = "explosion";
+constexpr int kBehindVehicles = -1;  // order on the Default layer
 
 Sprite SpriteOf(const WorldArt& art, const std::string& name) {
   const WorldPicture* p = art.Find(name);
@@ -145,11 +147,16 @@ GameObject& AddExplosion(GameObject& parent, const Sprite& fireball, Vec2 localP
   return o;
 }
 
-GameObject& AddLoseArea(GameObject& parent, Vec2 localPosition, Vec2 size) {
+// A lose area where the vehicle blows up, marked by a danger sign that goes
+// with it: the player sees the way is clear when the sign has gone.
+GameObject& AddLoseArea(GameObject& parent, Vec2 localPosition, Vec2 size, const Sprite& sign, Vec2 signAt) {
   GameObject& area = Child(parent, "LoseArea", localPosition);
   AddBox(area, size, {}, true);
   area.AddComponent<LoseTrigger>()->type = LoseTrigger::kExplodes;
   AddSound(area);
+  GameObject& board = Child(area, "DangerSign", signAt);
+  AddPicture(board, sign);
+  board.GetComponent<SpriteRenderer>()->sortingOrder = kBehindVehicles;
   return area;
 }
 
@@ -258,11 +265,11 @@ std::array<Prefab, 21> WorldPrefabs::Constructions() {
 
   // A gate of two explosive pillars; the way between them opens only when both
   // have gone. From the middle of the gate's foot.
-  all[2] = Prefab{"ExplosiveGate", [pillarLeft, pillarRight, fireball](GameObject& root) {
+  all[2] = Prefab{"ExplosiveGate", [pillarLeft, pillarRight, sign, fireball](GameObject& root) {
                     auto* pair = root.AddComponent<ExplodeTriggerParent>();
                     GameObject& left = Child(root, "LeftPillar", {-kPillarSpacing / 2.0f, 0.0f});
                     GameObject& right = Child(root, "RightPillar", {kPillarSpacing / 2.0f, 0.0f});
-                    GameObject& area = AddLoseArea(root, kGateLoseAreaAt, kGateLoseArea);
+                    GameObject& area = AddLoseArea(root, kGateLoseAreaAt, kGateLoseArea, sign, kGateSignAt);
                     pair->loseTrigger = &area;
                     for (auto [part, picture] : {std::pair{&left, pillarLeft}, std::pair{&right, pillarRight}}) {
                       ExplodeTrigger& e = MakeExplosive(*part, picture, fireball, kPillarShape, kPillarCentre);
@@ -277,12 +284,7 @@ std::array<Prefab, 21> WorldPrefabs::Constructions() {
   all[7] = Prefab{"ExplosiveObstacle", [pile, sign, fireball](GameObject& root) {
                     ExplodeTrigger& e = MakeExplosive(root, pile, fireball, kPileShape, kPileCentre);
                     e.type = ExplodeTrigger::kGuardsLoseArea;
-                    GameObject& area = AddLoseArea(root, kPileLoseAreaAt, kPileLoseArea);
-                    e.loseTrigger = &area;
-                    // The sign goes with the lose area, a cue that the way is clear.
-                    GameObject& board = Child(area, "DangerSign", kDangerSignAt);
-                    AddPicture(board, sign);
-                    board.GetComponent<SpriteRenderer>()->sortingOrder = -1;
+                    e.loseTrigger = &AddLoseArea(root, kPileLoseAreaAt, kPileLoseArea, sign, kPileSignAt);
                   }};
   return all;
 }
