@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Runtime.hpp"
+#include "platform/core/Transform.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/PolygonCollider2D.hpp"
 #include "platform/render/SpriteRenderer.hpp"
@@ -49,20 +50,30 @@ void ExplodeTrigger::OnTriggerEnter2D(Collider2D& other) {
 }
 
 void ExplodeTrigger::OnTriggerExit2D(Collider2D& other) {
-  auto it = std::find_if(overlaps_.begin(), overlaps_.end(), [&](const Overlap& o) { return o.other == &other; });
+  const GameObject* toucher = &Toucher(other);
+  auto it = std::find_if(overlaps_.begin(), overlaps_.end(), [&](const Overlap& o) { return o.toucher == toucher; });
   if (it == overlaps_.end()) return;
   if (--it->pairs > 0) return;
   *it = overlaps_.back();
   overlaps_.pop_back();
 }
 
+const GameObject& ExplodeTrigger::Toucher(const Collider2D& other) {
+  // Up through the parents that carry the same tag: the wheels of a vehicle
+  // lead to its body, while a shot or a load stands for itself.
+  const Transform* t = &other.transform();
+  while (t->parent() && t->parent()->gameObject().CompareTag(other.tag())) t = t->parent();
+  return t->gameObject();
+}
+
 bool ExplodeTrigger::FirstPair(const Collider2D& other) {
+  const GameObject* toucher = &Toucher(other);
   for (Overlap& o : overlaps_) {
-    if (o.other != &other) continue;
+    if (o.toucher != toucher) continue;
     ++o.pairs;
     return false;
   }
-  overlaps_.push_back({&other, 1});
+  overlaps_.push_back({toucher, 1});
   return true;
 }
 

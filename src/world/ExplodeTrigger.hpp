@@ -59,15 +59,17 @@ class ExplodeTrigger : public Component {
   static float Shade(int strength, float fullStrength);
 
  private:
-  // A collider that overlaps more than one of the obstacle's colliders (a shot
-  // that is itself a trigger meets the trigger area and the solid shape)
-  // reports once per pair; it must count as one hit.
+  // Reports come per pair of colliders, but a hit is one thing touching the
+  // obstacle: a shot that is itself a trigger meets both the trigger area and
+  // the solid shape, and a vehicle's body and wheels are several colliders
+  // under one tagged object. Each toucher counts once until all its pairs end.
   struct Overlap {
-    const Collider2D* other;
+    const GameObject* toucher;
     int pairs;
   };
   static constexpr size_t kOverlapReserve = 8;
 
+  static const GameObject& Toucher(const Collider2D& other);
   bool FirstPair(const Collider2D& other);
   void RefreshShade();
   void StartExplosion();

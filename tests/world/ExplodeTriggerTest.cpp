@@ -20,6 +20,8 @@ constexpr float kPillarMiddleY = 2.0f;
 constexpr float kPillarOffsetX = 1.6f;
 constexpr float kCaseSpacing = 40.0f;
 constexpr float kShadeTolerance = 1e-4f;
+constexpr Vec2 kVehicleBody{1.2f, 0.6f};
+constexpr Vec2 kWheelsAt[] = {{-0.5f, -0.4f}, {0.5f, -0.4f}};
 
 BoxCollider2D* SolidBox(GameObject& o) {
   for (BoxCollider2D* box : o.GetComponentsInChildren<BoxCollider2D>(true))
@@ -72,8 +74,8 @@ TEST_F(ExplodeTriggerTest, ExplodesOnlyWhenStrengthFallsBelowZero) {
 
 // The same collider leaving and coming back is a new hit each time; a shot that
 // is itself a trigger meets both the pile's solid shape and its trigger area,
-// and still counts once.
-TEST_F(ExplodeTriggerTest, EveryEntryOfACollidersCountsOnce) {
+// and a vehicle touches with its body and its wheels, and each still counts once.
+TEST_F(ExplodeTriggerTest, EveryEntryOfAShotOrVehicleCountsOnce) {
   ExplodeTrigger* e = Pile(24);
   GameObject* bullet = Probe("Bullet");
   for (int i = 0; i < 24; ++i) Hit(e, bullet);
@@ -84,7 +86,14 @@ TEST_F(ExplodeTriggerTest, EveryEntryOfACollidersCountsOnce) {
   EXPECT_FALSE(e->canDestroy);
 
   ExplodeTrigger* struck = Pile(100, {kCaseSpacing, 0.0f});
-  GameObject* vehicle = Probe("Vehicle");
+  GameObject* vehicle = Probe("Vehicle", kVehicleBody);
+  for (Vec2 at : kWheelsAt) {
+    GameObject* wheel = rt.CreateObject("wheel", &vehicle->transform());
+    wheel->tag = "Vehicle";
+    wheel->transform().SetLocalPosition(at);
+    wheel->AddComponent<Rigidbody2D>()->SetGravityScale(0.0f);
+    wheel->AddComponent<BoxCollider2D>()->SetSize(kProbeSize);
+  }
   Hit(struck, vehicle);
   EXPECT_TRUE(struck->canDestroy);
   Hit(struck, vehicle);
