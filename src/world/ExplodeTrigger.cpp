@@ -9,11 +9,23 @@
 #include "platform/core/Runtime.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
+#include "platform/physics/Collider2D.hpp"
 #include "platform/physics/PolygonCollider2D.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "session/UIManager.hpp"
 
 namespace hh {
+namespace {
+
+// What a shot takes off, by its tag; nothing for anything that is not a shot.
+int ShotDamage(const Collider2D& other) {
+  if (other.CompareTag("Rocket")) return ExplodeTrigger::kRocketDamage;
+  if (other.CompareTag("Bullet")) return ExplodeTrigger::kBulletDamage;
+  if (other.CompareTag("Bomb")) return ExplodeTrigger::kBombDamage;
+  return 0;
+}
+
+}  // namespace
 
 void ExplodeTrigger::Awake() {
   sprite_ = GetComponent<SpriteRenderer>();
@@ -33,8 +45,8 @@ const MethodTable* ExplodeTrigger::Methods() const {
 
 void ExplodeTrigger::OnTriggerEnter2D(Collider2D& other) {
   if (!FirstPair(other)) return;
-  if (other.CompareTag("Rocket") || other.CompareTag("Bullet") || other.CompareTag("Bomb")) {
-    strength -= other.CompareTag("Rocket") ? kRocketDamage : other.CompareTag("Bullet") ? kBulletDamage : kBombDamage;
+  if (int damage = ShotDamage(other)) {
+    strength -= damage;
     if (strength < 0 && canDestroy) StartExplosion();
   } else if (other.CompareTag("Vehicle")) {
     strength -= kVehicleDamage;
@@ -83,8 +95,9 @@ void ExplodeTrigger::CheckDestroy() {
 }
 
 float ExplodeTrigger::Shade(int strengthNow, float full) {
+  float now = static_cast<float>(strengthNow);
   // With no hit points to lose there is no scale: full look until hit, then as at zero.
-  float share = full > 0.0f ? static_cast<float>(strengthNow) / full : (static_cast<float>(strengthNow) >= full ? 1.0f : 0.0f);
+  float share = full > 0.0f ? now / full : (now >= full ? 1.0f : 0.0f);
   return std::max(0.0f, share * kShadeRange + kShadeAtZero);
 }
 
@@ -112,14 +125,13 @@ BoxCollider2D* ExplodeTrigger::SolidBox() const {
 
 void ExplodeTrigger::ObjectExplode() {
   if (sprite_) sprite_->SetEnabled(false);
-  BoxCollider2D* box = SolidBox();
   if (type == kWheeled) {
     if (loseTrigger) loseTrigger->SetActive(false);
     if (auto* outline = GetComponent<PolygonCollider2D>()) outline->SetEnabled(false);
     if (wheel1) wheel1->SetEnabled(false);
     if (wheel2) wheel2->SetEnabled(false);
   } else {
-    if (box) box->SetEnabled(false);
+    if (BoxCollider2D* box = SolidBox()) box->SetEnabled(false);
     if (type == kOneOfPair) {
       if (auto* pair = gameObject().GetComponentInParent<ExplodeTriggerParent>()) pair->CheckAndDestroyLoseTrigger();
     } else if (type == kGuardsLoseArea && loseTrigger) {
