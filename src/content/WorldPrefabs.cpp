@@ -1,5 +1,6 @@
 #include "WorldPrefabs.hpp"
 
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -45,8 +46,8 @@ constexpr Vec2 kRamShapeOffset{0.0f, -0.09f};
 // obstacle it is set down on before the two solid shapes part again.
 constexpr float kExplosivesReach = 0.1f;
 // The coal tub and the heap on it, from the bottom left, anticlockwise.
-const std::vector<Vec2> kCoalOutline{{-0.40f, -0.43f}, {0.40f, -0.43f}, {0.58f, 0.0f},   {0.45f, 0.22f},
-                                     {0.12f, 0.34f},   {-0.15f, 0.32f}, {-0.45f, 0.15f}, {-0.58f, 0.0f}};
+constexpr std::array<Vec2, 8> kCoalOutline{{{-0.40f, -0.43f}, {0.40f, -0.43f}, {0.58f, 0.0f}, {0.45f, 0.22f},
+                                             {0.12f, 0.34f}, {-0.15f, 0.32f}, {-0.45f, 0.15f}, {-0.58f, 0.0f}}};
 
 // --- explosive obstacles -------------------------------------------------------
 
@@ -245,7 +246,7 @@ std::array<Prefab, 6> WorldPrefabs::Loads() {
       Prefab{"Coal",
              [coal](GameObject& root) {
                MakeLoad(root, "Coal", kCoalMass, coal);
-               AddLoadOutline(root, kCoalOutline);
+               AddLoadOutline(root, {kCoalOutline.begin(), kCoalOutline.end()});
              }},
   };
 }
