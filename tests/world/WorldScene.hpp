@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -12,23 +13,19 @@
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
-#include "session/UIManager.hpp"
 
 namespace hh::testing {
 
-// A headless level with physics and silent audio, a level session for the
-// world objects to report to, and tagged probes to push into their areas.
+// A headless level with physics and silent audio, and tagged probes to push
+// into the world objects' areas. There is no level session: the objects'
+// reports go nowhere, and the tests read the objects' own state.
 class WorldScene : public ::testing::Test {
  protected:
   static constexpr float kStep = 0.02f;
   static constexpr Vec2 kParked{-500.0f, 500.0f};  // far from everything
   static constexpr Vec2 kProbeSize{0.2f, 0.2f};
 
-  WorldScene() {
-    session = rt.CreateObject("session")->AddComponent<UIManager>();
-    HelicopterActivator::UIManagerScript = session;
-  }
-  ~WorldScene() override { HelicopterActivator::UIManagerScript = nullptr; }
+  WorldScene() { HelicopterActivator::UIManagerScript = nullptr; }
 
   void Steps(int n) {
     for (int i = 0; i < n; ++i) rt.Frame(kStep);
@@ -59,7 +56,6 @@ class WorldScene : public ::testing::Test {
   Runtime rt;
   PhysicsWorld* world = rt.AddModule(std::make_unique<PhysicsWorld>());
   AudioSystem* audio = rt.AddModule(std::make_unique<AudioSystem>(true));
-  UIManager* session = nullptr;
   std::array<Prefab, 6> loads = WorldPrefabs::Loads();
   std::array<Prefab, 21> constructions = WorldPrefabs::Constructions();
 };
