@@ -359,13 +359,25 @@ def foam(p, x, w):
     p.foams.append((x, w))
 
 
+SEA_FADE = 0.4  # the sea over a water package's foot fades out over this much at each end
+
+
 def sea_front(p):
-    """The sea over a water package's foot, the colour of the sea picture's top, so the
-    picture reads right on its own; in a level the sea is drawn over it anyway. Then the
-    foam where each piece meets the water."""
-    p.rect(0, -p.below, p.w, WATERLINE + p.below, SEA_TOP, None)
+    """The sea over a water package's foot, in the sea picture's own top colour and
+    unwashed by the haze. In a level the sea is drawn over it anyway, except where a
+    package stands behind the shore: there it must melt into the backdrop's sea, so
+    its ends fade out (small see-through pieces only). Then the foam where each piece
+    meets the water."""
+    q = Pic(p.w, p.h, p.below)
+    fade = SEA_FADE / p.w
+    q.defs.append('<linearGradient id="seafoot" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="%s" y2="0">' % q.X(p.w) +
+                  '<stop offset="0" stop-color="%s" stop-opacity="0"/><stop offset="%s" stop-color="%s"/>'
+                  '<stop offset="%s" stop-color="%s"/><stop offset="1" stop-color="%s" stop-opacity="0"/>'
+                  '</linearGradient>\n' % (SEA_TOP, f(fade), SEA_TOP, f(1 - fade), SEA_TOP, SEA_TOP))
+    q.rect(0, -p.below, p.w, WATERLINE + p.below, "url(#seafoot)", None)
     for x, w in p.foams:
-        p.ellipse(x, WATERLINE, w / 2, 0.1, FOAM, "#a8dcef", SW * 0.6)
+        q.ellipse(x, WATERLINE, w / 2, 0.1, FOAM, "#a8dcef", SW * 0.6)
+    return "".join(q.defs), "".join(q.body)
 
 
 # --- autumn -------------------------------------------------------------------------
@@ -1685,26 +1697,26 @@ def shore():
     tree(p, wx(-27.0), 2.4, *GREEN)
     # the breakwater: big stones stacked up to just above the sea
     wall_top = WATERLINE + 0.15
-    foot = WATERLINE - 0.4
-
-    def wall_right(y):
-        """The breakwater's sea side: it slopes from its top down to the sea at the picture's end."""
-        return min(w - 0.05, w - 0.65 + 0.6 * (wall_top - y) / (wall_top - foot))
-    p.poly([(wall_x0 - 0.3, -SHORE_DEPTH - 0.1), (wall_x0 - 0.3, -0.2), (wall_x0 + 0.3, wall_top), (w - 0.65, wall_top),
-            (w - 0.05, foot), (w - 0.05, -SHORE_DEPTH - 0.1)], "#8e8c94", None)
+    # the sea side is a straight face at the picture's end: the sea and its front wave start there
+    face = w - 0.03
+    p.poly([(wall_x0 - 0.3, -SHORE_DEPTH - 0.1), (wall_x0 - 0.3, -0.2), (wall_x0 + 0.3, wall_top), (face - 0.1, wall_top),
+            (face, wall_top - 0.1), (face, -SHORE_DEPTH - 0.1)], "#8e8c94", None)
     rows = [(wall_top - 0.45, 0.45), (wall_top - 1.0, 0.5), (wall_top - 1.6, 0.55), (-0.9, 0.6), (-1.8, 0.7), (-3.0, 0.8),
             (-4.4, 0.9), (-5.7, 0.9)]
     for r, (y, size) in enumerate(rows):
         x = wall_x0 - 0.1 + (0.3 if r % 2 else 0.0)
-        while x + size * 0.6 < wall_right(y):
-            rw = min(size * rng.uniform(0.9, 1.2), wall_right(y) - x)
+        while x + size * 0.3 < face:
+            rw = min(size * rng.uniform(0.9, 1.2), face - x)
             p.ellipse(x + rw / 2, y, rw / 2 + 0.04, size * 0.55, rng.choice([GREY, "#b4b2b9", "#9c9aa2"]), OUT, SW * 0.8)
             x += rw
-    for k in range(int((w - 0.65 - wall_x0) / 0.55)):
+    for k in range(int((face - 0.3 - wall_x0) / 0.55)):
         x = wall_x0 + 0.3 + k * 0.55
         p.ellipse(x, wall_top - 0.12, 0.32, 0.2, GREY_LIGHT, OUT, SW * 0.8)
     return p
 
+
+# Tints that turn the neutral grass edge into each terrain's own (terrain 3 has none: it is sea).
+GRASS_TINTS = ["#8fe05e", "#e6b94a", "#d6bf84", "#ffffff", "#62d45c", "#f0d690", "#c2e06a", "#f6faff"]
 
 PIECES = [
     ("grassEdge", "grass_edge.svg", grass_edge, lambda p: (0.5, p.below / p.h)),
@@ -1721,7 +1733,7 @@ NOTE = ("Scenery of the levels, written by tools/sceneryart/sceneryart.py. Sizes
         "every 40 units), water (pivot on the surface at the top edge, repeats every 40 units), waterFront (pivot on "
         "the surface, drawn in front of the hulls, repeats every 40 units), pier (pivot on the middle of the deck top, "
         "the sea 0.75 units under it), shore (pivot on the helicopter pad's top at world x = 0; its breakwater reaches "
-        "world x 4.3 to 6.4 and stands 1.35 over the pad).")
+        "world x 4.3 to 6.4 and stands 1.35 over the pad, its sea side a straight face at x 6.4 where the water and the front wave should begin). grassTints: a tint per terrain number for the grass edge.")
 
 
 def write(rel, text):
@@ -1741,15 +1753,18 @@ def main():
         for k, draw in enumerate(make()):
             p = draw(random.Random(8000 + 10 * t + k))
             x0, y0, x1, y1 = p.extent
-            if t == 3:
-                sea_front(p)
             margin = 0.05
             if x0 < margin or x1 > p.w - margin or y1 > p.h - p.below - margin:
                 print("t%d_p%d (%s) runs past its canvas: x %.2f..%.2f of %.2f, top %.2f of %.2f" % (
                     t, k, draw.__name__, x0, x1, p.w, y1, p.h - p.below))
             name = "t%d_p%d.svg" % (t, k)
-            write(name, hazed(p.svg(), THEMES[t][0]))
-            packages.append({"terrain": t, "index": k, "file": "scenery/" + name, "size": [p.w, p.h],
+            text = hazed(p.svg(), THEMES[t][0])
+            if t == 3:
+                defs, body = sea_front(p)
+                text = text.replace("</svg>", body + "</svg>")
+                text = text.replace(">\n", ">\n<defs>\n" + defs + "</defs>\n", 1)
+            write(name, text)
+            packages.append({"terrain": t, "index": k, "file": "scenery/" + name, "size": [float(p.w), float(p.h)],
                              "pivot": [0.5, rounded((p.below + ROAD_BELOW_PIVOT) / p.h)]})
     for name, rel, draw, pivot in PIECES:
         p = draw()
@@ -1762,7 +1777,7 @@ def main():
         out.write(",\n".join("    " + json.dumps(e) for e in packages))
         out.write("\n  ],\n  \"pieces\": [\n")
         out.write(",\n".join("    " + json.dumps(e) for e in pieces))
-        out.write("\n  ]\n}\n")
+        out.write("\n  ],\n  \"grassTints\": %s\n}\n" % json.dumps(GRASS_TINTS))
 
 
 if __name__ == "__main__":
