@@ -373,7 +373,7 @@ def sea_front(p):
     q.defs.append('<linearGradient id="seafoot" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="%s" y2="0">' % q.X(p.w) +
                   '<stop offset="0" stop-color="%s" stop-opacity="0"/><stop offset="%s" stop-color="%s"/>'
                   '<stop offset="%s" stop-color="%s"/><stop offset="1" stop-color="%s" stop-opacity="0"/>'
-                  '</linearGradient>\n' % (SEA_TOP, f(fade), SEA_TOP, f(1 - fade), SEA_TOP, SEA_TOP))
+                  '</linearGradient>\n' % (SEA_TOP, "%.3f" % fade, SEA_TOP, "%.3f" % (1 - fade), SEA_TOP, SEA_TOP))
     q.rect(0, -p.below, p.w, WATERLINE + p.below, "url(#seafoot)", None)
     for x, w in p.foams:
         q.ellipse(x, WATERLINE, w / 2, 0.1, FOAM, "#a8dcef", SW * 0.6)
@@ -1526,7 +1526,7 @@ def grass_edge():
     them into its terrain's grass, autumn grass, dry grass or snow crust."""
     rng = random.Random(7100)
     p = Pic(STRIP, 1.0, 0.55)
-    mat, mat_shade, tuft, tuft_light, line = "#dfe5d8", "#c3ccb8", "#d2dac8", "#f2f5ee", "#8f9a88"
+    mat, mat_shade, tuft, tuft_light, line = "#e3e7de", "#c7cdbf", "#d5dbcd", "#f4f6f1", "#939b8c"
 
     def wave(x, k=9, amp=0.06):
         return -0.36 + amp * math.sin(2 * math.pi * k * x / STRIP) + 0.03 * math.sin(2 * math.pi * 23 * x / STRIP + 1.0)
@@ -1605,9 +1605,13 @@ def pier():
     """A wooden pier for the water goal, 8 x 3, its deck top the picture's top."""
     p = Pic(8.0, 3.0, 3.0 - PIER_ABOVE_WATER)
     wood, wood_dark, wood_light = "#c8955a", "#9a6a3a", "#e2b57a"
+    # under the surface the posts sink into the sea's own colour at the depth where they end
     wet = mix(wood_dark, SEA_MID, 0.55)
+    p.defs.append('<linearGradient id="post" gradientUnits="userSpaceOnUse" x1="0" y1="%s" x2="0" y2="%s">'
+                  '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>\n' % (
+                      p.Y(0), p.Y(-p.below), wet, mix(SEA_MID, SEA_DEEP, 0.12)))
     for x in (0.35, 2.75, 5.25, 7.65):
-        p.rect(x - 0.16, -p.below + 0.02, 0.32, p.below + 0.3, wet, mix(OUT, SEA_MID, 0.4), SW * 0.8)
+        p.rect(x - 0.16, -p.below, 0.32, p.below + 0.3, "url(#post)", None)
         p.rect(x - 0.16, 0.0, 0.32, 0.35, wood_dark)
         p.ellipse(x, 0.0, 0.3, 0.06, FOAM, "#a8dcef", SW * 0.5)
     for x0, x1 in ((0.35, 2.75), (2.75, 5.25), (5.25, 7.65)):
