@@ -1759,7 +1759,7 @@ def main():
             x0, y0, x1, y1 = p.extent
             margin = 0.05
             if x0 < margin or x1 > p.w - margin or y1 > p.h - p.below - margin:
-                print("t%d_p%d (%s) runs past its canvas: x %.2f..%.2f of %.2f, top %.2f of %.2f" % (
+                raise SystemExit("t%d_p%d (%s) runs past its canvas: x %.2f..%.2f of %.2f, top %.2f of %.2f" % (
                     t, k, draw.__name__, x0, x1, p.w, y1, p.h - p.below))
             name = "t%d_p%d.svg" % (t, k)
             text = hazed(p.svg(), THEMES[t][0])
