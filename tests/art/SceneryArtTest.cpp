@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../support/PreviewSheet.hpp"
+#include "../support/SvgRaster.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/render/Camera.hpp"
@@ -84,34 +85,7 @@ std::string Svg(const std::string& file) {
   return text.str();
 }
 
-// The picture rasterised straight from its SVG (0 x 0: its own size), so the
-// checks see its own pixels rather than the cache's filtered texture.
-class Raster {
- public:
-  Raster(const std::string& svg, int w, int h) {
-    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    SDL_Surface* loaded = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    if (loaded) {
-      surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-      SDL_FreeSurface(loaded);
-    }
-  }
-  ~Raster() { SDL_FreeSurface(surface_); }
-  Raster(const Raster&) = delete;
-  Raster& operator=(const Raster&) = delete;
-
-  bool ok() const { return surface_ != nullptr; }
-  int w() const { return surface_->w; }
-  int h() const { return surface_->h; }
-  const uint8_t* At(int x, int y) const {
-    return static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
-  }
-  int Alpha(int x, int y) const { return At(x, y)[3]; }
-
- private:
-  SDL_Surface* surface_ = nullptr;
-};
+using Raster = hh::testing::SvgRaster;
 
 // --- the listing ----------------------------------------------------------------------
 
@@ -146,7 +120,7 @@ TEST(SceneryListing, EveryDocumentHasTheShapeOfItsListedSize) {
     SCOPED_TRACE(p.file);
     Raster r(Svg(p.file), 0, 0);
     ASSERT_TRUE(r.ok()) << IMG_GetError();
-    EXPECT_NEAR(static_cast<float>(r.w()) / r.h(), p.w / p.h, 0.01f);
+    EXPECT_NEAR(static_cast<float>(r.width()) / r.height(), p.w / p.h, 0.01f);
   }
 }
 
@@ -212,7 +186,7 @@ int EndFaults(const std::string& svg, int w, int h) {
   constexpr int kTolerance = 24;
   Raster natural(svg, 0, 0);
   if (!natural.ok()) return -1;
-  float half = natural.w() / 2.0f;
+  float half = natural.width() / 2.0f;
   Raster plain(svg, w, h), back(Shifted(svg, -half), w, h), on(Shifted(svg, half), w, h);
   if (!plain.ok() || !back.ok() || !on.ok()) return -1;
   auto differ = [](const uint8_t* a, const uint8_t* b) {
@@ -223,8 +197,8 @@ int EndFaults(const std::string& svg, int w, int h) {
   int mid = w / 2, faults = 0;
   for (int c = 1; c <= kBand; ++c)
     for (int y = 0; y < h; ++y) {
-      faults += differ(back.At(mid + c, y), plain.At(c, y));
-      faults += differ(on.At(mid - 1 - c, y), plain.At(w - 1 - c, y));
+      faults += differ(back.Pixel(mid + c, y), plain.Pixel(c, y));
+      faults += differ(on.Pixel(mid - 1 - c, y), plain.Pixel(w - 1 - c, y));
     }
   return faults;
 }
@@ -256,11 +230,11 @@ TEST(SceneryStrips, FrontWaveFadesIntoTheSea) {
   // The wave's bottom row, and the sea's row at the same depth under the surface.
   float depth = front.py * front.h;
   int seaRow = static_cast<int>(depth * kPx) - 1;
-  int frontRow = b.h() - 1;
+  int frontRow = b.height() - 1;
   constexpr int kTolerance = 12;
-  for (int x = 0; x < a.w(); x += a.w() / 16) {
+  for (int x = 0; x < a.width(); x += a.width() / 16) {
     ASSERT_EQ(b.Alpha(x, frontRow), 255);
-    for (int c = 0; c < 3; ++c) EXPECT_NEAR(a.At(x, seaRow)[c], b.At(x, frontRow)[c], kTolerance) << x;
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(a.Pixel(x, seaRow)[c], b.Pixel(x, frontRow)[c], kTolerance) << x;
   }
 }
 
