@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "content/LevelPrefabs.hpp"
+#include "LevelStage.hpp"
 #include "helicopter/HelicopterActivator.hpp"
 #include "level/BackgroundRewinder.hpp"
 #include "level/GrassEdge.hpp"
@@ -34,13 +34,8 @@
 namespace hh {
 namespace {
 
-constexpr float kFrame = 0.02f;
+constexpr float kFrame = testing::LevelStage::kFrame;
 constexpr float kTolerance = 1e-3f;
-constexpr uint64_t kSeed = 20261223;
-constexpr int kTrainTemplate = 5;
-constexpr int kShipTemplate = 4;
-constexpr Vec2 kTruckRest{-8.0f, -3.35f};
-constexpr Vec2 kShipRest{13.0f, -2.4f};
 constexpr float kWaterFlagChildY = 3.23f;
 constexpr Vec2 kWaterFlagRest{80.0f, -4.73f};
 constexpr float kRayTop = 20.0f;
@@ -48,65 +43,16 @@ constexpr float kRayBottom = -20.0f;
 constexpr float kRoadProbeStep = 0.5f;
 constexpr float kRoadStart = -10.0f;
 
-// A vehicle with what the builder reads from it: a controller with its smoke,
-// and on the train template the train's own controller.
-Prefab StandInVehicle(int index) {
-  return {"Vehicle" + std::to_string(index), [index](GameObject& root) {
-            root.transform().SetLocalPosition(index == kShipTemplate ? kShipRest : kTruckRest);
-            GameObject* smoke = root.runtime().CreateObject("Smoke", &root.transform());
-            smoke->SetActive(false);
-            root.AddComponent<VehicleController>()->smoke = smoke;
-            if (index == kTrainTemplate) root.AddComponent<TrainController>();
-          }};
-}
-
-Prefab Marker(const std::string& name) {
-  return {name, [](GameObject&) {}};
-}
-
 class LevelBuildTest : public ::testing::Test {
  protected:
-  LevelBuildTest() {
-    savedRecord_ = SerializationData::currentData;
-    SerializationData::currentData = SerializationData::Create();
-    SortingLayers::Set({"Background", "Scenery", "Terrain", "Default", "Foreground", "Effects"});
+  LevelBuildTest() : stage(rt), driver(stage.driver), vehicles(stage.vehicles), builder(stage.builder) {
     rt.AddModule(std::make_unique<PhysicsWorld>());
-    GameObject* driverObject = rt.CreateObject("HelicopterActivator");
-    driver = driverObject->AddComponent<HelicopterActivator>();
-    vehicles = rt.CreateObject("VehicleManager")->AddComponent<VehicleManager>();
-    parallax = rt.CreateObject("Parallax")->AddComponent<ParallaxScroll>();
-    builder = rt.CreateObject("ItemsManager")->AddComponent<ItemsManager>();
-    builder->helicopterActivator = driver;
-    builder->vehicleManager = vehicles;
-    builder->parallaxScroll = parallax;
-    builder->grass = LevelPrefabs::Grass();
-    builder->grassFlag = LevelPrefabs::GrassFlag();
-    builder->water = LevelPrefabs::Water();
-    builder->waterFlag = LevelPrefabs::WaterFlag();
-    builder->itemsPrefabs = LevelPrefabs::LevelRoots();
-    builder->grassColors = LevelPrefabs::GrassColors();
-    builder->backgroundPackages = LevelPrefabs::BackgroundPackages();
-    builder->blackObstacleColor = LevelPrefabs::BlackObstacleColor();
-    for (int i = 0; i < ItemsManager::kVehicleTemplateCount; ++i) builder->vehicles[i] = StandInVehicle(i);
-    for (int i = 0; i < ItemsManager::kLoadCount; ++i) builder->loads[i] = Marker("Load" + std::to_string(i));
-    for (int i = 0; i < ItemsManager::kConstructionCount; ++i)
-      builder->constructions[i] = Marker("Construction" + std::to_string(i));
     tables = LevelTables::Load();
     rt.Frame(kFrame);
   }
-  ~LevelBuildTest() override { SerializationData::currentData = savedRecord_; }
 
-  // SetItems alone, as the session's start sequence calls it.
-  void BuildOnly(int level) {
-    SerializationData::currentData->currentLevel = level;
-    Random::Seed(kSeed);
-    builder->SetItems();
-  }
-  // The start and the frame after it, in which the layout runs.
-  void Start(int level) {
-    BuildOnly(level);
-    rt.Frame(kFrame);
-  }
+  void BuildOnly(int level) { stage.BuildOnly(level); }
+  void Start(int level) { stage.Start(level); }
 
   // The packages the builder must have made with kSeed: the same draws in the
   // same order, each a (template index, slot x).
@@ -115,7 +61,7 @@ class LevelBuildTest : public ::testing::Test {
     float x;
   };
   std::vector<Package> ExpectedPackages(int level) {
-    Random::Seed(kSeed);
+    Random::Seed(testing::LevelStage::kSeed);
     const int t = tables.terrainNumbers[level];
     std::vector<Package> out;
     if (t == LevelTables::kWaterTerrain) {
@@ -148,14 +94,11 @@ class LevelBuildTest : public ::testing::Test {
   }
 
   Runtime rt;
+  testing::LevelStage stage;
   HelicopterActivator* driver;
   VehicleManager* vehicles;
-  ParallaxScroll* parallax;
   ItemsManager* builder;
   LevelTables tables;
-
- private:
-  SerializationData* savedRecord_;
 };
 
 TEST_F(LevelBuildTest, EveryLevelBuildsItsVehicleGoalBordersAndSceneryRow) {
@@ -270,7 +213,7 @@ TEST_F(LevelBuildTest, WaterSceneryShiftsAsOne) {
   Start(16);
   Transform* scenery = builder->backgroundRewinder->transform().GetChild(0);
   ASSERT_GT(scenery->childCount(), 1);
-  Random::Seed(kSeed);
+  Random::Seed(testing::LevelStage::kSeed);
   const float shift = Random::Range(-100.0f, 0.0f);
   const float original[] = {20.0f, 75.0f, 130.0f, 185.0f};
   for (int i = 0; i < scenery->childCount(); ++i) EXPECT_NEAR(scenery->GetChild(i)->localPosition().x, original[i] + shift, kTolerance);

@@ -58,6 +58,7 @@ LEFT_EDGE = -60.0        # beyond the helicopter's left border and the camera
 BOTTOM = -14.0
 RUN_OUT = 40.0           # road beyond the right border
 PIECE_WIDTH = 24.0       # ground split into pieces of about this width
+PIECE_OVERLAP = 0.5
 SAMPLE_STEP = 2.0
 FLAG_FLAT = 5.0          # flat road either side of the goal flag
 APPROACH = 8.0           # the last rise to the flag's height ends this far before it
@@ -170,13 +171,16 @@ def road_points(controls, end_x):
 
 def split_ground(surface):
     """Cuts the surface into outlines of about PIECE_WIDTH, each closed at the bottom."""
+    # Each piece starts a little before the last one ends, on the last one's
+    # edge: the overlap hides the hairline a shared edge leaves between two fills.
     pieces = []
     current = [surface[0]]
-    for point in surface[1:]:
+    for prev, point in zip(surface, surface[1:]):
         current.append(point)
         if point[0] - current[0][0] >= PIECE_WIDTH and point is not surface[-1]:
             pieces.append(current)
-            current = [point]
+            t = PIECE_OVERLAP / (point[0] - prev[0])
+            current = [(point[0] - PIECE_OVERLAP, point[1] + (prev[1] - point[1]) * t), point]
     if len(current) > 1:
         pieces.append(current)
     outlines = []
