@@ -167,8 +167,9 @@ const Prefab& ItemsManager::PlaceGrass(int level, int terrain) {
   return grassFlag;
 }
 
-void ItemsManager::SetItemsLevel(int level) {
-  const LevelFile& file = LevelFile::Get(level);
+void ItemsManager::SetItemsLevel(int level) { RunLayout(LevelFile::Get(level)); }
+
+void ItemsManager::RunLayout(const LevelFile& file) {
   GameObject* last = nullptr;
   for (const LevelFile::Step& step : file.layout) {
     if (step.op == LevelFile::Op::Place) {

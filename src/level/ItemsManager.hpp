@@ -59,6 +59,8 @@ class ItemsManager : public Component {
   void SetItems();
   // The layout of the current level, reached as "SetItemsLevel0" .. "SetItemsLevel99".
   void SetItemsLevel(int level);
+  // A layout's operations in order, on the current level root.
+  void RunLayout(const LevelFile& file);
 
   // Package slots of a ground level's scenery row for that right border.
   static int GroundSlotCount(float levelMaxBorder);
