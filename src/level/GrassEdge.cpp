@@ -45,7 +45,7 @@ void GrassEdge::LayAlong(const PolygonCollider2D& ground) {
     const Vec2 a = outline[i];
     const Vec2 b = outline[(i + 1) % outline.size()];
     const float run = std::fabs(b.x - a.x);
-    if (run == 0.0f || std::fabs(b.y - a.y) > kSteepest * run) continue;
+    if (run == 0.0f || std::fabs(b.y - a.y) > kSteepest * run || Vec2::Distance(a, b) < kShortest) continue;
     const Vec2 middle = (a + b) * 0.5f;
     if (Inside(outline, middle + Vec2{0.0f, kProbe}) || !Inside(outline, middle - Vec2{0.0f, kProbe})) continue;
     const Vec2 left = a.x < b.x ? a : b;

@@ -15,6 +15,9 @@ class GrassEdge : public Component {
   static constexpr float kPieceLength = 2.0f;
   // Edges steeper than this (rise over run) are banks, not road, and stay bare.
   static constexpr float kSteepest = 1.0f;
+  // Shorter edges (a pit's floor, the overlap where two ground pieces meet)
+  // would show a piece hanging over their ends; they stay bare.
+  static constexpr float kShortest = 1.5f;
 
   void Start() override;
 
