@@ -40,6 +40,7 @@ constexpr int kRocketSprite = 3;
 }  // namespace
 
 void HelicopterActivator::Awake() {
+  caughtSinceTap_.reserve(kCatchesPerHold);
   HelicopterActivatorScript = this;
   UIManagerScript = uiManager.get();
   const int h = SerializationData::currentData->currentHelicopter;
@@ -78,6 +79,7 @@ void HelicopterActivator::InstantiateHelicopter() {
   if (helicopterButtons) helicopterButtons->SetActive(true);
   loadButtonEnabled = false;
   if (loadButton) loadButton->sprite = takeLoadSprites[kSpriteIdle];
+  caughtSinceTap_.clear();
 
   if (h == kRocketHelicopter) LoadRocket();
 }
@@ -229,9 +231,23 @@ void HelicopterActivator::TakeLoadButton() {
   if (loadButton) loadButton->sprite = takeLoadSprites[kSpriteIdle];
   renamedTag = false;
   if (loadJoint) loadJoint->SetAutoConfigureConnectedAnchor(true);
+  caughtSinceTap_.clear();
+}
+
+bool HelicopterActivator::CaughtBefore(const Rigidbody2D& body) const {
+  for (const Ref<Rigidbody2D>& caught : caughtSinceTap_)
+    if (caught.get() == &body) return true;
+  return false;
+}
+
+void HelicopterActivator::RememberCatch(Rigidbody2D& body) {
+  // A full list forgets the oldest catches rather than grow.
+  if (caughtSinceTap_.size() == kCatchesPerHold) caughtSinceTap_.erase(caughtSinceTap_.begin());
+  caughtSinceTap_.emplace_back(&body);
 }
 
 void HelicopterActivator::HoldOnJoint(Rigidbody2D& body) {
+  RememberCatch(body);
   // The anchor on the load is worked out now: the joint itself connects only
   // at the next step, by when the load would have moved on.
   const Vec2 hookPoint = loadJoint->transform().TransformPoint(loadJoint->anchor());
@@ -243,10 +259,9 @@ void HelicopterActivator::HoldOnJoint(Rigidbody2D& body) {
 
 void HelicopterActivator::JoinLoad(Collider2D& load) {
   Rigidbody2D* body = load.attachedRigidbody();
-  if (!body || !loadJoint) return;
-  // Several shapes of one load report in the same step, before the joint has
-  // connected and silenced them; the load is caught once.
-  if (loadJoint->enabled() && loadJoint->connectedBody() == body) return;
+  // Also keeps a load with several shapes, which all report in the step
+  // before the joint connects and silences them, from being caught twice.
+  if (!body || !loadJoint || CaughtBefore(*body)) return;
   if (constantForce) constantForce->force.y += body->mass() * kGravity;
   renamedTag = false;
   HoldOnJoint(*body);
@@ -262,8 +277,7 @@ void HelicopterActivator::JoinLoad(Collider2D& load) {
 
 void HelicopterActivator::JoinHeavyLoad(Collider2D& load) {
   Rigidbody2D* body = load.attachedRigidbody();
-  if (!body || !loadJoint) return;
-  if (loadJoint->enabled() && loadJoint->connectedBody() == body) return;
+  if (!body || !loadJoint || CaughtBefore(*body)) return;
   renamedTag = true;
   HoldOnJoint(*body);
   body->gameObject().tag = "Heli11";

@@ -125,6 +125,14 @@ class HelicopterActivator : public Component {
   Vec2 SteeringInput() const;
 
  private:
+  // Loads caught since the hook was last tapped. A load that the joint let go
+  // for another may still sit in the hook's area; it is not caught (and its
+  // weight not added) a second time before the release.
+  static constexpr size_t kCatchesPerHold = 8;
+  std::vector<Ref<Rigidbody2D>> caughtSinceTap_;
+  bool CaughtBefore(const Rigidbody2D& body) const;
+  void RememberCatch(Rigidbody2D& body);
+
   void ColourParts(GameObject& model, int helicopter) const;
   void MakeSpecialAbilityButton(int helicopter);
   void LoadRocket();
