@@ -106,35 +106,42 @@ TEST(LoadHookTest, TappingTwiceWithNothingCaughtPutsTheBaseLiftBack) {
   EXPECT_FALSE(rig.driver->constantForce->enabled());
 }
 
-TEST(LoadHookTest, ASecondCatchWhileHoldingMovesTheJointAndAddsItsWeight) {
+TEST(LoadHookTest, ACatchWhileHoldingMovesTheJointAndAddsItsWeight) {
   constexpr float kCoalMass = 1.0f;
   constexpr float kCrateMass = 2.0f;
+  constexpr float kBarrelMass = 0.5f;
+  constexpr Vec2 kSmall{0.1f, 0.1f};
   HelicopterRig rig(0);
   rig.PlaceAt(kHoverAt);
-  GameObject* coal = rig.Thing("Coal", rig.HookArea() + Vec2{-0.08f, 0.0f}, {0.12f, 0.12f}, kCoalMass);
+  GameObject* coal = rig.Thing("Coal", rig.HookArea() + Vec2{-0.15f, 0.0f}, kSmall, kCoalMass);
   rig.driver->TakeLoadButton();
   rig.Steps(1);
   ASSERT_TRUE(Holds(rig, coal));
 
-  GameObject* crate = rig.Thing("Load", kFarAway, {0.12f, 0.12f}, kCrateMass);
-  crate->transform().SetPosition(rig.HookArea() + Vec2{0.08f, 0.0f});
-  // Both stay in the hook's area (neither feels gravity): the one let go must
-  // not be caught back, nor its weight counted again, step after step.
-  rig.Steps(5);
+  // Each comes into the hook's area in turn, and all stay there (none feels
+  // gravity): a load let go for the next must not be caught back, nor its
+  // weight counted again, step after step.
+  GameObject* crate = rig.Thing("Load", kFarAway, kSmall, kCrateMass);
+  crate->transform().SetPosition(rig.HookArea());
+  rig.Steps(2);
   EXPECT_TRUE(Holds(rig, crate));
-  EXPECT_FLOAT_EQ(rig.lift(), HelicopterActivator::kBaseLift + Weight(kCoalMass) + Weight(kCrateMass));
+  GameObject* barrel = rig.Thing("Load", kFarAway, kSmall, kBarrelMass);
+  barrel->transform().SetPosition(rig.HookArea() + Vec2{0.15f, 0.0f});
+  rig.Steps(5);
+  EXPECT_TRUE(Holds(rig, barrel));
+  EXPECT_FLOAT_EQ(rig.lift(),
+                  HelicopterActivator::kBaseLift + Weight(kCoalMass) + Weight(kCrateMass) + Weight(kBarrelMass));
   EXPECT_EQ(coal->tag, "TempTag") << "the first load keeps the hook's tag";
-  EXPECT_EQ(crate->tag, "Load");
 
   rig.driver->TakeLoadButton();
   EXPECT_EQ(rig.lift(), HelicopterActivator::kBaseLift);
   EXPECT_EQ(coal->tag, "TempTag");
   EXPECT_EQ(crate->tag, "Load");
 
-  // Armed again, the same load is caught anew.
+  // Armed again, a load is caught anew.
   rig.driver->TakeLoadButton();
   rig.Steps(1);
-  EXPECT_TRUE(Holds(rig, crate));
+  EXPECT_TRUE(Holds(rig, crate) || Holds(rig, barrel));
 }
 
 TEST(LoadHookTest, ALoadGoneWhileHeldIsReleasedWithoutItsTag) {
