@@ -61,11 +61,11 @@ constexpr Color kSmokeEnd{0.55f, 0.55f, 0.58f, 0.0f};
 constexpr Vec2 kSmokeRise{0.0f, 0.4f};
 
 // The crash's blast: one burst of fire.
-constexpr ParticleBurst::Range kBlastSpeed{1.5f, 4.5f};
-constexpr ParticleBurst::Range kBlastLifetime{0.3f, 0.7f};
-constexpr ParticleBurst::Range kBlastSize{0.5f, 1.1f};
-constexpr float kBlastGrowth = 1.8f;
-constexpr int kBlastBurst = 26;
+constexpr ParticleBurst::Range kBlastSpeed{1.0f, 3.0f};
+constexpr ParticleBurst::Range kBlastLifetime{0.25f, 0.55f};
+constexpr ParticleBurst::Range kBlastSize{0.35f, 0.7f};
+constexpr float kBlastGrowth = 1.4f;
+constexpr int kBlastBurst = 12;
 constexpr float kBlastDrag = 2.0f;
 constexpr Color kBlastEnd{1.0f, 0.55f, 0.15f, 0.0f};
 

@@ -992,18 +992,20 @@ HOOK_SIZE = (0.3, 0.3)  # world units; the picture hangs from the middle of its 
 
 
 def write_hook():
-    """The cable and the hook that hang under every model."""
+    """The cable and the hook that hang under every model: a shackle on the
+    cable, then the hook's shank and its bowl, open to the front."""
     w, h = HOOK_SIZE[0] * PIXELS_PER_UNIT, HOOK_SIZE[1] * PIXELS_PER_UNIT
     cx = w / 2
-    hook = "M %.1f %.1f L %.1f %.1f A 14 14 0 1 1 %.1f %.1f" % (cx, 0.55 * h, cx, 0.78 * h, cx - 26, 0.7 * h)
+    hook = "M %.1f %.1f L %.1f %.1f A %.1f %.1f 0 0 1 %.1f %.1f L %.1f %.1f" % (
+        cx, 0.52 * h, cx, 0.72 * h, 0.15 * w, 0.15 * w, cx - 0.3 * w, 0.72 * h, cx - 0.3 * w, 0.64 * h)
     svg = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
            '<line x1="%.1f" y1="0" x2="%.1f" y2="%.1f" stroke="%s" stroke-width="6" stroke-linecap="round"/>\n'
            '<line x1="%.1f" y1="0" x2="%.1f" y2="%.1f" stroke="%s" stroke-width="2.5" stroke-linecap="round"/>\n'
-           '<rect x="%.1f" y="%.1f" width="20" height="14" rx="4" fill="%s" stroke="%s" stroke-width="4"/>\n'
-           '<path d="%s" fill="none" stroke="%s" stroke-width="11" stroke-linecap="round"/>\n'
-           '<path d="%s" fill="none" stroke="%s" stroke-width="6" stroke-linecap="round"/>\n'
-           '</svg>\n') % (w, h, w, h, cx, cx, 0.5 * h, INK, cx, cx, 0.5 * h, METAL_LIGHT,
-                          cx - 10, 0.46 * h, METAL, INK, hook, INK, hook, METAL_LIGHT)
+           '<path d="%s" fill="none" stroke="%s" stroke-width="11" stroke-linecap="round" stroke-linejoin="round"/>\n'
+           '<path d="%s" fill="none" stroke="%s" stroke-width="5" stroke-linecap="round" stroke-linejoin="round"/>\n'
+           '<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="4" fill="%s" stroke="%s" stroke-width="4"/>\n'
+           '</svg>\n') % (w, h, w, h, cx, cx, 0.45 * h, INK, cx, cx, 0.45 * h, METAL_LIGHT,
+                          hook, INK, hook, METAL_LIGHT, cx - 0.14 * w, 0.36 * h, 0.28 * w, 0.2 * h, METAL, INK)
     with open(os.path.join(ART_DIR, "hook.svg"), "w") as f:
         f.write(svg)
 
