@@ -47,27 +47,31 @@ constexpr const char* kEffectsLayer = "Effects";
 // beam's start: ahead and below.
 constexpr Vec2 kLightningReach{3.0f, -1.5f};
 
-// The smoke of a wreck: a steady rising plume.
-constexpr ParticleBurst::Range kSmokeSpeed{0.6f, 1.2f};
-constexpr ParticleBurst::Range kSmokeLifetime{1.2f, 2.0f};
-constexpr ParticleBurst::Range kSmokeSize{0.35f, 0.6f};
-constexpr float kSmokeSpread = 40.0f;
-constexpr float kSmokeGrowth = 2.6f;
-constexpr float kSmokeRate = 14.0f;
-constexpr int kSmokeBurst = 4;
-constexpr int kSmokeCapacity = 48;
-constexpr Color kSmokeStart{0.35f, 0.35f, 0.37f, 0.85f};
-constexpr Color kSmokeEnd{0.55f, 0.55f, 0.58f, 0.0f};
-constexpr Vec2 kSmokeRise{0.0f, 0.4f};
+// How one of the crash's effects looks and moves.
+struct EffectLook {
+  const char* picture;
+  ParticleBurst::Range speed;
+  float spread;
+  ParticleBurst::Range lifetime;
+  ParticleBurst::Range size;
+  float growth;  // size at the end, as a share of the size at birth
+  Color start;
+  Color end;
+  Vec2 gravity;
+  float drag;
+  int burst;
+  float rate;      // per second after the burst
+  float duration;  // below zero: until the wreck goes
+};
 
-// The crash's blast: one burst of fire.
-constexpr ParticleBurst::Range kBlastSpeed{1.0f, 3.0f};
-constexpr ParticleBurst::Range kBlastLifetime{0.25f, 0.55f};
-constexpr ParticleBurst::Range kBlastSize{0.35f, 0.7f};
-constexpr float kBlastGrowth = 1.4f;
-constexpr int kBlastBurst = 12;
-constexpr float kBlastDrag = 2.0f;
-constexpr Color kBlastEnd{1.0f, 0.55f, 0.15f, 0.0f};
+// A steady rising plume over the wreck.
+constexpr EffectLook kSmoke{"world/effects/smoke.svg", {0.6f, 1.2f}, 40.0f, {1.2f, 2.0f}, {0.35f, 0.6f}, 2.6f,
+                            {0.35f, 0.35f, 0.37f, 0.85f}, {0.55f, 0.55f, 0.58f, 0.0f}, {0.0f, 0.4f}, 0.0f,
+                            4, 14.0f, -1.0f};
+// One burst of fire.
+constexpr EffectLook kBlast{"world/effects/explosion.svg", {1.0f, 3.0f}, 360.0f, {0.25f, 0.55f}, {0.35f, 0.7f}, 1.4f,
+                            Color::White(), {1.0f, 0.55f, 0.15f, 0.0f}, {}, 2.0f, 12, 0.0f, 0.0f};
+constexpr int kEffectCapacity = 48;
 
 // The special-ability button: above the load button, as big a target.
 constexpr Vec2 kAbilityAnchor{1.0f, 0.0f};
@@ -161,41 +165,26 @@ HandlerTrigger& BuildHook(GameObject& root, const HelicopterModel& model) {
   return *hook.AddComponent<HandlerTrigger>();
 }
 
-GameObject& BuildSmoke(GameObject& root) {
-  GameObject& o = Child(root, "Smoke");
-  ParticleBurst* smoke = o.AddComponent<ParticleBurst>();
-  smoke->SetSortingLayer(kEffectsLayer);
-  smoke->SetCapacity(kSmokeCapacity);
-  smoke->sprite = Sprite{"world/effects/smoke.svg"};
-  smoke->speed = kSmokeSpeed;
-  smoke->spread = kSmokeSpread;
-  smoke->lifetime = kSmokeLifetime;
-  smoke->size = kSmokeSize;
-  smoke->endSize = kSmokeGrowth;
-  smoke->startColor = kSmokeStart;
-  smoke->endColor = kSmokeEnd;
-  smoke->gravity = kSmokeRise;
-  smoke->burstCount = kSmokeBurst;
-  smoke->emissionRate = kSmokeRate;
-  smoke->duration = -1.0f;
-  smoke->playOnStart = true;
-  o.SetActive(false);
-  return o;
-}
-
-GameObject& BuildExplosion(GameObject& root) {
-  GameObject& o = Child(root, "Explosion");
-  ParticleBurst* blast = o.AddComponent<ParticleBurst>();
-  blast->SetSortingLayer(kEffectsLayer);
-  blast->sprite = Sprite{"world/effects/explosion.svg"};
-  blast->speed = kBlastSpeed;
-  blast->lifetime = kBlastLifetime;
-  blast->size = kBlastSize;
-  blast->endSize = kBlastGrowth;
-  blast->drag = kBlastDrag;
-  blast->endColor = kBlastEnd;
-  blast->burstCount = kBlastBurst;
-  blast->playOnStart = true;
+// Inactive until the crash; it plays as soon as it is shown.
+GameObject& BuildEffect(GameObject& root, const char* name, const EffectLook& look) {
+  GameObject& o = Child(root, name);
+  ParticleBurst* p = o.AddComponent<ParticleBurst>();
+  p->SetSortingLayer(kEffectsLayer);
+  p->SetCapacity(kEffectCapacity);
+  p->sprite = Sprite{look.picture};
+  p->speed = look.speed;
+  p->spread = look.spread;
+  p->lifetime = look.lifetime;
+  p->size = look.size;
+  p->endSize = look.growth;
+  p->startColor = look.start;
+  p->endColor = look.end;
+  p->gravity = look.gravity;
+  p->drag = look.drag;
+  p->burstCount = look.burst;
+  p->emissionRate = look.rate;
+  p->duration = look.duration;
+  p->playOnStart = true;
   o.SetActive(false);
   return o;
 }
@@ -267,8 +256,8 @@ void BuildModel(GameObject& root, const HelicopterModel& model, const Tuning& fl
   hull.AddComponent<PolygonCollider2D>()->SetPoints(model.collider);
 
   controller->handlerTrigger = &BuildHook(root, model);
-  controller->smokeObject = &BuildSmoke(root);
-  controller->explodeObject = &BuildExplosion(root);
+  controller->smokeObject = &BuildEffect(root, "Smoke", kSmoke);
+  controller->explodeObject = &BuildEffect(root, "Explosion", kBlast);
   controller->bombSpawn = &Child(root, "BombSpawn", FirstOr(model.bombs, model.hook));
   controller->bulletSpawn = &Child(root, "BulletSpawn", FirstOr(model.bullets, model.hook));
   controller->rocketSpawn = &Child(root, "RocketSpawn", FirstOr(model.rockets, model.hook));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "helicopter/HandlerTrigger.hpp"
+#include "helicopter/HeavyLoadGround.hpp"
 #include "helicopter/HelicopterController.hpp"
 #include "helicopter/HelicopterJoystick.hpp"
 #include "helicopter/PointerEventList.hpp"
@@ -280,7 +281,7 @@ void HelicopterActivator::JoinHeavyLoad(Collider2D& load) {
   if (!body || !loadJoint || CaughtBefore(*body)) return;
   renamedTag = true;
   HoldOnJoint(*body);
-  body->gameObject().tag = "Heli11";
+  body->gameObject().tag = HeavyLoadGround::kCarriedTag;
   tempTag = "HeavyLoad";
   if (loadButton) loadButton->sprite = takeLoadSprites[kSpriteHolding];
   if (uiManager) uiManager->PlayShortSound(kHookSound);
