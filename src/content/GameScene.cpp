@@ -99,7 +99,7 @@ constexpr Vec2 kProgressAt{0.0f, 42.0f};
 constexpr Vec2 kProgressSize{560.0f, 36.0f};
 constexpr Vec2 kMarkerSize{52.0f, 52.0f};
 constexpr Vec2 kMarkerIconSize{40.0f, 26.0f};
-constexpr Color kSpeedUpBase = Color::Hex(0xf2a33a);
+constexpr Color kSpeedUpBase = VehiclePrefabs::kButtonBaseColor;
 
 // --- Sound ---------------------------------------------------------------------
 

@@ -34,6 +34,7 @@ constexpr Syntax kSyntax[] = {
     {"keydown", Op::KeyDown, "KEY", 1, 1},
     {"keyup", Op::KeyUp, "KEY", 1, 1},
     {"stick", Op::Stick, "X Y", 2, 2},
+    {"fly-to", Op::FlyTo, "NAME X Y [SECONDS]", 3, 4},
     {"screenshot", Op::Screenshot, "FILE.png", 1, 1},
     {"expect-scene", Op::ExpectScene, "NAME", 1, 1},
     {"expect-object", Op::ExpectObject, "NAME", 1, 1},
@@ -53,6 +54,7 @@ constexpr KeyWord kKeys[] = {
 
 // A drag with no duration moves over this long, so that the interface sees motion.
 constexpr float kDefaultDragSeconds = 0.25f;
+constexpr float kDefaultFlySeconds = 20.0f;
 constexpr float kStickLimit = 1.0f;
 
 class LineError {
@@ -154,6 +156,11 @@ ScriptCommand Build(const Syntax& s, const std::vector<std::string>& a) {
     case Op::KeyDown:
     case Op::KeyUp: c.key = KeyNamed(s, a[0]); break;
     case Op::Stick: c.point = {StickAxis(s, "X", a[0]), StickAxis(s, "Y", a[1])}; break;
+    case Op::FlyTo:
+      c.text = a[0];
+      c.point = {Number(s, "X", a[1]), Number(s, "Y", a[2])};
+      c.seconds = a.size() > 3 ? NonNegative(s, "SECONDS", a[3]) : kDefaultFlySeconds;
+      break;
     case Op::Screenshot: {
       const std::string& f = a[0];
       constexpr std::string_view kPng = ".png";

@@ -19,6 +19,7 @@ struct ScriptCommand {
     KeyDown,       // key
     KeyUp,         // key
     Stick,         // point
+    FlyTo,         // name, point (world units), seconds
     Screenshot,    // text: file
     ExpectScene,   // text: scene
     ExpectObject,  // text: object name
@@ -28,7 +29,7 @@ struct ScriptCommand {
   Op op = Op::Wait;
   int line = 0;       // 1-based line of the script file
   std::string text;   // object, file, scene or message
-  Vec2 point{};       // tap position, drag delta or stick vector, in canvas units
+  Vec2 point{};       // tap position, drag delta or stick vector in canvas units; fly-to's target in world units
   float seconds = 0.0f;
   int count = 0;
   Key key = Key::Space;

@@ -16,6 +16,15 @@ using Op = ScriptCommand::Op;
 constexpr double kTimeSlack = 1e-6;
 
 enum Phase { kBegin = 0, kDown = 1, kDone = 2 };
+
+// fly-to steers like a calm pilot: it asks for a speed toward the target that
+// shrinks as the target nears, and pushes the stick by how far the object's
+// speed is from that. It has arrived when it is close and nearly still.
+constexpr float kArrivalDistance = 0.25f;
+constexpr float kArrivalSpeed = 0.5f;
+constexpr float kApproachRate = 1.5f;   // wanted speed per unit of distance
+constexpr float kCruiseSpeed = 6.0f;    // the wanted speed's cap
+constexpr float kStickPerSpeed = 0.6f;  // stick per unit of speed missing
 }  // namespace
 
 ScriptPlayer::ScriptPlayer(const Script& script, Runtime& runtime, Input& input, Screen screen)
@@ -59,6 +68,7 @@ bool ScriptPlayer::Step(const ScriptCommand& c) {
       if (frames_ > 0) return false;
       input_.InjectStick(c.point);
       return true;
+    case Op::FlyTo: return FlyTo(c);
     case Op::Screenshot:
       if (frames_ > 0) return false;
       if (!screen_.screenshot) Fail(c, "screenshot: this run draws nothing");
@@ -98,6 +108,31 @@ bool ScriptPlayer::Gesture(const ScriptCommand& c) {
     input_.InjectPointerUp(kPointer);
     phase_ = kDone;
   }
+  return true;
+}
+
+bool ScriptPlayer::FlyTo(const ScriptCommand& c) {
+  GameObject* o = runtime_.FindByName(c.text);
+  if (!o) Fail(c, "fly-to: no active object named \"" + c.text + "\"");
+  const Vec2 at = o->transform().position();
+  Vec2 velocity{};
+  if (frames_ > 0 && elapsed_ > lastElapsed_) velocity = (at - lastAt_) / static_cast<float>(elapsed_ - lastElapsed_);
+  lastAt_ = at;
+  lastElapsed_ = elapsed_;
+  const Vec2 error = c.point - at;
+  if (frames_ > 0 && error.Length() < kArrivalDistance && velocity.Length() < kArrivalSpeed) {
+    input_.InjectStick({});
+    return false;
+  }
+  if (elapsed_ > c.seconds)
+    Fail(c, "fly-to " + c.text + ": still " + std::to_string(error.Length()) + " units away after " +
+                std::to_string(c.seconds) + " s");
+  Vec2 wanted = error * kApproachRate;
+  if (wanted.Length() > kCruiseSpeed) wanted = wanted.Normalized() * kCruiseSpeed;
+  Vec2 stick = (wanted - velocity) * kStickPerSpeed;
+  stick = {std::clamp(stick.x, -1.0f, 1.0f), std::clamp(stick.y, -1.0f, 1.0f)};
+  if (stick.Length() > 1.0f) stick = stick.Normalized();
+  input_.InjectStick(stick);
   return true;
 }
 

@@ -45,6 +45,7 @@ class ScriptPlayer {
   bool Step(const ScriptCommand& c);
   bool Gesture(const ScriptCommand& c);
   bool KeyPress(const ScriptCommand& c);
+  bool FlyTo(const ScriptCommand& c);
   void Next();
   Vec2 Locate(const ScriptCommand& c) const;
   [[noreturn]] void Fail(const ScriptCommand& c, const std::string& problem) const;
@@ -58,6 +59,8 @@ class ScriptPlayer {
   int frames_ = 0;         // frames run since the command began
   double elapsed_ = 0.0;   // seconds since the command began, or since its phase began
   Vec2 start_{};
+  Vec2 lastAt_{};              // fly-to: where the object was a frame ago
+  double lastElapsed_ = 0.0;
 };
 
 }  // namespace hh

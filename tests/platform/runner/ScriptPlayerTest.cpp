@@ -43,6 +43,21 @@ class Recorder : public Component {
   }
 };
 
+// A craft that the stick accelerates and the air slows, like a helicopter
+// whose lift carries its weight.
+class Craft : public Component {
+ public:
+  static constexpr float kPush = 12.0f;
+  static constexpr float kDrag = 1.5f;
+  bool stuck = false;
+  Vec2 velocity{};
+  void Update() override {
+    if (stuck) return;
+    velocity += (Input::Stick() * kPush - velocity * kDrag) * kFrame;
+    transform().SetPosition(transform().position() + velocity * kFrame);
+  }
+};
+
 class ScriptPlayerTest : public ::testing::Test {
  protected:
   ScriptPlayerTest() {
@@ -155,6 +170,22 @@ TEST_F(ScriptPlayerTest, FailuresNameTheLineAndWhatWasWrong) {
   EXPECT_EQ(FailureOf("frames 1\npress Missing\n"), "s.txt:2: press: no active interface object named \"Missing\"");
   rt.FindByName("PlayButton")->SetActive(false);
   EXPECT_EQ(FailureOf("expect-object PlayButton\n"), "s.txt:1: expect-object PlayButton: no active object has that name");
+}
+
+TEST_F(ScriptPlayerTest, FlyToSteersAnObjectToAPointAndLetsGo) {
+  Craft* craft = rt.CreateObject("Craft")->AddComponent<Craft>();
+  const std::vector<Vec2> targets = {{10, 3}, {-4, -2}, {0.2f, 0.1f}};
+  for (Vec2 target : targets) {
+    SCOPED_TRACE(testing::Message() << "to " << target.x << ", " << target.y);
+    frames.clear();
+    Play(("fly-to Craft " + std::to_string(target.x) + " " + std::to_string(target.y) + " 10\nframes 1\n").c_str());
+    EXPECT_LT((craft->transform().position() - target).Length(), 0.25f);
+    EXPECT_LT(craft->velocity.Length(), 0.5f) << "arrives nearly still";
+    EXPECT_EQ(frames.back().stick, (Vec2{})) << "and lets go of the stick";
+  }
+  craft->stuck = true;
+  EXPECT_EQ(FailureOf("fly-to Craft 5 5 0.5\n").rfind("s.txt:1: fly-to Craft: still ", 0), 0u);
+  EXPECT_EQ(FailureOf("fly-to Nobody 5 5\n"), "s.txt:1: fly-to: no active object named \"Nobody\"");
 }
 
 }  // namespace
