@@ -7,10 +7,12 @@
 #include "../support/PreviewSheet.hpp"
 #include "content/HelicopterPrefabs.hpp"
 #include "helicopter/HandlerTrigger.hpp"
+#include "helicopter/HelicopterActivator.hpp"
 #include "helicopter/HelicopterController.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/SpriteRenderer.hpp"
+#include "startup/save/SerializationData.hpp"
 
 namespace hh {
 namespace {
@@ -58,6 +60,30 @@ TEST_F(HelicopterTemplateSheetTest, EveryModelShowsItsBodyAndItsHook) {
     const Transform& hook = model->handlerTrigger->transform();
     EXPECT_FALSE(Near(PixelAt(hook.position() + Vec2{0.0f, -0.1f}), kSky)) << "the cable under the hook point";
   }
+}
+
+// Each model placed by a driver of its own, so the garage's default colours
+// go on by the driver's rule (from model 9 on the rotors wear part 5's colour).
+TEST_F(HelicopterTemplateSheetTest, TheDriverColoursEveryModelFromTheGarage) {
+  SerializationData* previous = SerializationData::currentData;
+  SerializationData::currentData = SerializationData::Create();
+  std::vector<HelicopterController*> placed;
+  for (int k = 0; k < static_cast<int>(models.size()); ++k) {
+    SerializationData::currentData->currentHelicopter = k;
+    rt.BeginBuild();
+    GameObject* o = rt.CreateObject("HelicopterActivator");
+    HelicopterActivator* driver = o->AddComponent<HelicopterActivator>();
+    driver->helicopterObjects = models;
+    driver->helicopterColors = HelicopterPrefabs::Palette();
+    rt.EndBuild();
+    const Vec2 pad = driver->currentHelicopter->transform().localPosition();
+    o->transform().SetPosition(Cell(k) - pad);
+    placed.push_back(driver->currentHelicopter.get());
+  }
+  Shoot("helicopter_templates_coloured.png");
+  for (HelicopterController* model : placed)
+    EXPECT_FALSE(Near(PixelAt(model->transform().position()), kSky)) << model->gameObject().name;
+  SerializationData::currentData = previous;
 }
 
 TEST_F(HelicopterTemplateSheetTest, ACrashShowsTheWreckInFireAndSmoke) {
