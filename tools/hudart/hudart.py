@@ -309,13 +309,15 @@ def camera_body(cx, cy):
 
 def camera_follow():
     cx, cy = face_centre(BUTTON)
-    body = face(BUTTON, BLUE, BLUE_LIGHT) + camera_body(cx, cy - 8)
-    # A small helicopter under the camera: it follows the helicopter.
+    body = face(BUTTON, BLUE, BLUE_LIGHT) + camera_body(cx, cy - 12)
+    # A small helicopter under the camera: the view follows it.
+    hx, hy = cx + 4, cy + 30
     body += [
-        path("M%s %s L%s %s" % (f(cx - 18), f(cy + 24), f(cx + 18), f(cy + 24)), stroke=OUT, sw=4),
-        path("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (f(cx - 12), f(cy + 40), f(cx - 12), f(cy + 28), f(cx + 2), f(cy + 28),
-                                                    f(cx + 16), f(cy + 28), f(cx + 14), f(cy + 40)), GOLD, OUT, 3),
-        path("M%s %s L%s %s" % (f(cx - 12), f(cy + 36), f(cx - 26), f(cy + 33)), stroke=OUT, sw=4),
+        path("M%s %s L%s %s" % (f(hx - 20), f(hy - 12), f(hx + 20), f(hy - 12)), stroke=OUT, sw=4),
+        path("M%s %s L%s %s" % (f(hx), f(hy - 12), f(hx), f(hy - 6)), stroke=OUT, sw=3),
+        path("M%s %s L%s %s" % (f(hx - 8), f(hy), f(hx - 28), f(hy - 4)), stroke=OUT, sw=5),
+        '<ellipse cx="%s" cy="%s" rx="13" ry="8" fill="%s" stroke="%s" stroke-width="3"/>' % (f(hx), f(hy), GOLD, OUT),
+        path("M%s %s Q%s %s %s %s" % (f(hx + 2), f(hy - 6), f(hx + 11), f(hy - 5), f(hx + 12), f(hy + 1)), stroke=GLASS, sw=3),
     ]
     return svg(BUTTON, BUTTON, body)
 
@@ -427,7 +429,8 @@ def progress_track():
     body = [
         rect(2, 4, w - 4, h - 6, OUT, 14, None, 0),
         rect(3, 2, w - 6, h - 8, ROAD, 13, OUT, 4),
-        path("M44 %s L556 %s" % (f(h / 2 - 3), f(h / 2 - 3)), stroke=ROAD_LINE, sw=3, extra=' stroke-dasharray="14 10"'),
+        # A solid centre line: the middle must stretch without a pattern to break.
+        path("M44 %s L556 %s" % (f(h / 2 - 3), f(h / 2 - 3)), stroke=ROAD_LINE, sw=3, extra=' stroke-opacity="0.7"'),
         rect(10, 6, 26, h - 16, GREEN, 6, OUT, 2),
         rect(w - 36, 6, 26, h - 16, "#ffffff", 6, OUT, 2),
     ]
