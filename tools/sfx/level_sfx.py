@@ -100,24 +100,25 @@ def crackle(out, start, end, rng, count_of, level):
                 out[first + i] += level * fade * rng.uniform(0.5, 1.0) * v
 
 
+def blast(seed, seconds, boom_hz, boom_decay, flash_hz, flash_time, rumble_hz, rumble_decay, crackles, crackle_level):
+    """A boom gliding down under a burst of noise whose brightness dies fast,
+    and burning debris crackling after it."""
+    rng = random.Random(seed)
+    out = [0.0] * count(seconds)
+    mix_into(out, tone(min(seconds, 0.9), boom_hz, 1.0, attack=0.003, decay=boom_decay, glide_to=boom_hz * 0.46))
+    burst = lowpass(noise(seconds, rng), lambda t: rumble_hz + flash_hz * math.exp(-t / flash_time))
+    mix_into(out, shaped(burst, 0.002, rumble_decay), 2.2)
+    crackle(out, 0.05, seconds - 0.1, rng, crackles, crackle_level)
+    return edges(out, fade_out=seconds / 10.0)
+
+
 def explosion():
-    rng = random.Random(14)
-    out = [0.0] * count(1.5)
-    mix_into(out, tone(0.9, 62.0, 1.0, attack=0.004, decay=0.22, glide_to=28.0))  # the boom
-    blast = lowpass(noise(1.5, rng), lambda t: 150.0 + 3200.0 * math.exp(-t / 0.09))
-    mix_into(out, shaped(blast, 0.003, 0.25), 2.2)
-    crackle(out, 0.08, 1.4, rng, 140, 0.9)
-    return edges(out, fade_out=0.15)
+    return blast(14, 1.5, 62.0, 0.22, 3200.0, 0.09, 150.0, 0.25, 140, 0.9)
 
 
 def small_explosion():
-    rng = random.Random(15)
-    out = [0.0] * count(0.5)
-    mix_into(out, tone(0.3, 130.0, 0.8, attack=0.002, decay=0.06, glide_to=60.0))
-    burst = lowpass(noise(0.5, rng), lambda t: 400.0 + 4500.0 * math.exp(-t / 0.03))
-    mix_into(out, shaped(burst, 0.001, 0.07), 1.8)
-    crackle(out, 0.03, 0.4, rng, 18, 0.35)
-    return edges(out, fade_out=0.08)
+    # A shot hitting: higher, shorter and with only a few sparks.
+    return blast(15, 0.5, 130.0, 0.06, 4500.0, 0.03, 400.0, 0.07, 18, 0.35)
 
 
 def rocket():
