@@ -94,6 +94,21 @@ def pulse_rate(values, rate, lo_hz, hi_hz):
     return 0.0
 
 
+PROFILE_STEPS = 20
+
+
+def pulse_depth(values, period):
+    """Loudest over softest part of one period, averaged over all periods: how
+    much a pulse stands out of the steady sound under it."""
+    step = period // PROFILE_STEPS
+    profile = [0.0] * PROFILE_STEPS
+    for start in range(0, len(values) - period + 1, period):
+        for j in range(PROFILE_STEPS):
+            part = values[start + j * step:start + (j + 1) * step]
+            profile[j] += math.sqrt(sum(v * v for v in part) / len(part))
+    return max(profile) / (min(profile) or 1e-9)
+
+
 def onsets(values, rate, rise=4.0):
     """How many times the loudness jumps up sharply: shots, hits, notes."""
     env = envelope(values, rate)

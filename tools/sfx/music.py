@@ -172,11 +172,12 @@ SUNNY_MELODY = [
     "E5:1 G5:1 C6:1.5 r:.5",
     "B4:.5 D5:.5 F5:.5 G5:.5 B5:1 r:1",
 ]
+SUNNY = (120, SUNNY_CHORDS, SUNNY_MELODY)
 
 
 def sunny():
     rng = random.Random(21)
-    song = Song(120, SUNNY_CHORDS, SUNNY_MELODY)
+    song = Song(*SUNNY)
     bass, chords, lead, drums = (Bus(song.length, TAIL_SECONDS) for _ in range(4))
     for bar, symbol in enumerate(song.chords):
         root = chord_root(symbol, 2)
@@ -222,11 +223,12 @@ BREEZY_MELODY = [
     "F5:1 A5:1 C6:1.5 A5:.5",
     "G5:1 E5:1 C5:1 Bb4:1",
 ]
+BREEZY = (104, BREEZY_CHORDS, BREEZY_MELODY)
 
 
 def breezy():
     rng = random.Random(22)
-    song = Song(104, BREEZY_CHORDS, BREEZY_MELODY)
+    song = Song(*BREEZY)
     bass, chords, arp, lead, drums = (Bus(song.length, TAIL_SECONDS) for _ in range(5))
     for bar, symbol in enumerate(song.chords):
         root = chord_root(symbol, 2)

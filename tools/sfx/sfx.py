@@ -227,6 +227,9 @@ def write(path, values, rate=RATE):
         w.writeframes(struct.pack("<%dh" % len(values), *values))
 
 
+ROTOR_CHOP_DEPTH = 3.0  # the blade passes must stand well out of the turbine's bed
+
+
 def whole_bars(song):
     return song.bars * music.BEATS_PER_BAR * song.beat
 
@@ -255,6 +258,8 @@ def check_all(folder):
     report.expect(len(rotor) % level_sfx.ROTOR_CHOP_SAMPLES == 0, "rotor_loop.wav", "not whole chop periods")
     chop = check.pulse_rate(rotor, r, 5.0, 40.0)
     report.expect(10.0 <= chop <= 14.0, "rotor_loop.wav", "chops %.1f times a second" % chop)
+    depth = check.pulse_depth(rotor, level_sfx.ROTOR_CHOP_SAMPLES)
+    report.expect(depth > ROTOR_CHOP_DEPTH, "rotor_loop.wav", "the chop is buried (%.1f)" % depth)
     report.expect(check.band_share(rotor, r, 1000.0, 4000.0) > 0.005, "rotor_loop.wav", "no turbine whine")
     report.expect(check.band_share(rotor, r, 40.0, 600.0) > 0.5, "rotor_loop.wav", "the chop is not low enough")
     engine, _ = got["engine_loop.wav"]
@@ -285,10 +290,9 @@ def check_all(folder):
     burst, _ = got["gun.wav"]
     shots = check.onsets(burst, r)
     report.expect(shots == level_sfx.GUN_SHOTS, "gun.wav", "%d shots heard" % shots)
-    for name, make in (("music0.wav", music.sunny), ("music1.wav", music.breezy)):
+    for name, score in (("music0.wav", music.SUNNY), ("music1.wav", music.BREEZY)):
         values, _ = got[name]
-        song = music.Song(*{"music0.wav": (120, music.SUNNY_CHORDS, music.SUNNY_MELODY),
-                            "music1.wav": (104, music.BREEZY_CHORDS, music.BREEZY_MELODY)}[name])
+        song = music.Song(*score)
         report.expect(len(values) == whole_bars(song), name, "not a whole number of bars")
         first = values[:int(8 * r)]
         report.expect(check.band_share(first, r, 40.0, 200.0) > 0.1, name, "no bass line")
