@@ -448,7 +448,7 @@ def marker():
     ])
 
 
-# --- special abilities ----------------------------------------------------------------
+# --- the helicopters' abilities ----------------------------------------------------------------
 
 def ability_lightning():
     cx, cy = face_centre(BUTTON)

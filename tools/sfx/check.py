@@ -1,5 +1,5 @@
 """Measures the written sounds, since nobody here can listen to them: level,
-length, loop seams, and a few figures of spectrum and envelope that say each
+length, loop seams, and a few figures of frequency and loudness that say each
 sound is what it claims to be. Reads the WAV files back, so it checks the bytes
 the game will play."""
 
@@ -36,7 +36,7 @@ def fft(x):
 WINDOW = 2048
 
 
-def spectrum(values, rate, start=0.0, end=None):
+def band_powers(values, rate, start=0.0, end=None):
     """Power per frequency bin, averaged over Hann windows between two times."""
     first = int(start * rate)
     last = len(values) if end is None else min(len(values), int(end * rate))
@@ -54,13 +54,13 @@ def spectrum(values, rate, start=0.0, end=None):
 
 
 def band_share(values, rate, lo, hi, start=0.0, end=None):
-    power, step = spectrum(values, rate, start, end)
+    power, step = band_powers(values, rate, start, end)
     total = sum(power) or 1.0
     return sum(p for k, p in enumerate(power) if lo <= k * step < hi) / total
 
 
 def peak_frequency(values, rate, start, end):
-    power, step = spectrum(values, rate, start, end)
+    power, step = band_powers(values, rate, start, end)
     k = max(range(1, len(power)), key=lambda i: power[i])
     return k * step
 

@@ -27,7 +27,7 @@ and the level's sounds and music (22050 Hz, 16-bit, mono; * loops seamlessly):
 
     python3 tools/sfx/sfx.py --check
 
-only measures the files already written (levels, lengths, loop seams, spectrum
+only measures the files already written (levels, lengths, loop seams, frequency
 and envelope figures) and fails if one is off; writing always checks too.
 
 Standard library only. Every random draw comes from a seeded generator, so the
