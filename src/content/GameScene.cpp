@@ -97,9 +97,12 @@ constexpr Vec2 kSpeedUpIconAt{0.0f, -30.0f};
 constexpr Vec2 kSpeedUpIconSize{54.0f, 32.0f};
 constexpr Vec2 kProgressAt{0.0f, 42.0f};
 constexpr Vec2 kProgressSize{560.0f, 36.0f};
-constexpr Vec2 kMarkerSize{52.0f, 52.0f};
-constexpr Vec2 kMarkerIconSize{40.0f, 26.0f};
-constexpr Color kSpeedUpBase = Color::Hex(0xf2a33a);
+constexpr Vec2 kMarkerSize{56.0f, 56.0f};
+constexpr Vec2 kMarkerIconSize{28.0f, 28.0f};
+constexpr Vec2 kMarkerIconAt{0.0f, 3.5f};  // the pin's round window sits a little above its centre
+constexpr Vec2 kProgressArt{600.0f, 36.0f};
+constexpr float kProgressEnds = 40.0f;  // the start and finish flags, kept whole when the bar is sized
+constexpr Color kSpeedUpBase = VehiclePrefabs::kButtonBaseColor;
 
 // --- Sound ---------------------------------------------------------------------
 
@@ -200,10 +203,13 @@ struct ProgressBar {
 // bar's own width is the whole road length.
 ProgressBar BuildProgressBar(GameObject& canvas) {
   Image& track = UiFactory::Picture(canvas, "ProgressBar", "hud/progress_track.svg", Anchors::kBottom, kProgressAt, kProgressSize);
+  track.sprite.size = kProgressArt;
+  track.type = Image::Type::Sliced;
+  track.border = kProgressEnds;
   GameObject& road = UiFactory::Element(track.gameObject(), "ProgressRoad", Anchors::kMiddleLeft, {}, {0.0f, kProgressSize.y});
   auto marker = [&](const char* name, const char* icon) -> RectTransform& {
     Image& pin = UiFactory::Picture(road, name, "hud/marker.svg", Anchors::kCentre, {}, kMarkerSize);
-    UiFactory::Picture(pin.gameObject(), "Icon", icon, Anchors::kCentre, {}, kMarkerIconSize);
+    UiFactory::Picture(pin.gameObject(), "Icon", icon, Anchors::kCentre, kMarkerIconAt, kMarkerIconSize);
     return pin.rectTransform();
   };
   RectTransform& vehicle = marker("VehicleMarker", "hud/icon_truck.svg");

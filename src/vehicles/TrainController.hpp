@@ -1,23 +1,55 @@
 #pragma once
+#include <array>
+#include <vector>
+
+#include "platform/core/Color.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/Ref.hpp"
 
 namespace hh {
 
+class Button;
+class GameObject;
+class Image;
+class SpriteRenderer;
 class VehicleManager;
+class WheelJoint2D;
 
-// On the train template. The train drives itself while it has coal; the
-// vehicle manager hands it the speed-up clicks and blocks it when the level
-// ends.
+// On the train template. The train is not driven by the vehicle manager: it
+// runs by itself for as long as it has coal to burn, whether or not the level
+// clock has started, and shows or hides the speed-up button as it starts and
+// stops. (The burning of coal, the gauge and the running smoke come later;
+// for now the train stands ready on its rails.) The vehicle manager hands it
+// the speed-up clicks and blocks it for good when the level ends.
 class TrainController : public Component {
  public:
+  static constexpr int kDrivenWheels = 3;
+  static constexpr int kGaugeStripes = 10;  // one per tenth of a full load of coal
+
   static inline TrainController* TrainControllerScript = nullptr;
 
-  Ref<VehicleManager> vehicleManager;
+  int fuel = 0;  // template: the coal the train starts with
+  std::array<Ref<WheelJoint2D>, kDrivenWheels> wheels;
+  float counter = 0.0f;
+  std::vector<SpriteRenderer*> stripes;  // template
+  int currentStrip = 0;
+  Ref<GameObject> smoke;  // template: the running smoke
   bool block = false;
+  Ref<VehicleManager> vehicleManager;
+  float pom = 0.0f;
+  Ref<Button> speedUpButton;
+  Color buttonPressedColor{0.0f, 0.64f, 0.216f, 1.0f};
+  Color buttonBaseColor;  // template
+  int vehicleGear = 0;
+  Ref<Image> secondArrowImage;
+
+  void OnDestroy() override;
 
   void SetParameters(VehicleManager* manager);
   void SpeedUpButton();
+
+ private:
+  void SetMotorSpeed(float speed);
 };
 
 }  // namespace hh

@@ -18,6 +18,7 @@ class JeepTrigger;
 class RectTransform;
 class Rigidbody2D;
 class UIManager;
+class WheelJoint2D;
 
 // Drives the level's vehicle: trucks and the jeep by their wheel motors,
 // ships by velocity, the train by handing over. Owns the speed-up button and
@@ -57,6 +58,14 @@ class VehicleManager : public Component {
   float maxX = 0.0f;
   std::vector<JeepTrigger*> jeepTriggers;
 
+  // Where the markers ride on the progress bar, and how far past the level's
+  // right border the bar runs out.
+  static constexpr float kMarkerHeight = 10.0f;
+  static constexpr float kRoadOverrun = 8.0f;
+  // A wheel body braked this hard stops its vehicle within a few steps.
+  static constexpr float kWheelBrakeDrag = 100.0f;
+  static constexpr Color kExplodedColor{0.4f, 0.4f, 0.4f, 1.0f};
+
   void FixedUpdate() override;
   void OnTriggerEnter2D(Collider2D& other) override;
   const MethodTable* Methods() const override;
@@ -67,6 +76,16 @@ class VehicleManager : public Component {
   void SpeedUpButton();
   void VehicleStop();
   void ExplodeVehicle();
+
+ private:
+  bool DrivesOnWheels() const { return type == kTruck || type == kJeep; }
+  bool IsShip() const { return type == kShip || type == kTwoShips; }
+  void SetGroundSpeed(float speed);
+  void SetMotorsRunning(bool running);
+  void PlayClick() const;
+
+  // The vehicle's first wheelCount wheel joints, taken at each start.
+  std::vector<Ref<WheelJoint2D>> wheelJoints_;
 };
 
 }  // namespace hh

@@ -1,8 +1,27 @@
 #include "LoseTrigger.hpp"
 
+#include "helicopter/HelicopterActivator.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/physics/Collider2D.hpp"
+#include "session/UIManager.hpp"
+
 namespace hh {
 
-// Placeholder until the world objects land.
-void LoseTrigger::OnTriggerEnter2D(Collider2D&) {}
+void LoseTrigger::OnTriggerEnter2D(Collider2D& other) {
+  if (other.CompareTag("Vehicle") && !activated) {
+    UIManager* session = HelicopterActivator::UIManagerScript;
+    if (session) session->PreGameOver();
+    // Set before anything else can run, so that the vehicle's other colliders
+    // (wheels, body) entering in the same step find the area already fired.
+    activated = true;
+    if (type != kExplodes) return;
+    if (auto* sound = GetComponent<AudioSource>()) sound->Play();
+    if (session) session->ExplodeVehicleEnd();
+  } else if (other.CompareTag("Obstacle") && isJeep) {
+    // An attacking jeep that reaches a jeep-level gap stops here without ending
+    // the level: this will call StopJeep() of the JeepAttacker on other's object
+    // once the attacking jeeps exist.
+  }
+}
 
 }  // namespace hh

@@ -3,7 +3,9 @@
 
 namespace hh {
 
-// An area the level's vehicle must not enter.
+// An area the level's vehicle must not enter. The level is lost the first time
+// the vehicle enters; with kExplodes the vehicle also blows up, to the sound of
+// the area's own audio source.
 class LoseTrigger : public Component {
  public:
   static constexpr int kExplodes = 1;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../support/PreviewSheet.hpp"
+#include "../support/SvgRaster.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/device/Resources.hpp"
@@ -61,27 +62,7 @@ std::string ReadArt(const std::string& path) {
   return text.str();
 }
 
-// A picture rasterised straight from its SVG text (0 x 0: its own size), so the
-// test sees its own pixels rather than the cache's filtered texture.
-struct Raster {
-  SDL_Surface* surface = nullptr;
-  Raster(const std::string& svg, int w, int h) {
-    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    SDL_Surface* loaded = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    if (loaded) {
-      surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-      SDL_FreeSurface(loaded);
-    }
-  }
-  ~Raster() { SDL_FreeSurface(surface); }
-  Raster(const Raster&) = delete;
-  Raster& operator=(const Raster&) = delete;
-  const uint8_t* Pixel(int x, int y) const {
-    return static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
-  }
-  int Alpha(int x, int y) const { return Pixel(x, y)[3]; }
-};
+using Raster = hh::testing::SvgRaster;
 
 // The picture moved by (dx, dy) document units, drawn once: what it draws past
 // its own edges comes into view.
@@ -111,14 +92,14 @@ constexpr int kSeamBand = 3;
 // other side, would show there as a break.
 int SeamFaults(const std::string& svg, int w, int h, bool vertical, int tolerance) {
   Raster natural(svg, 0, 0);
-  if (!natural.surface) return -1;
-  float half = (vertical ? natural.surface->h : natural.surface->w) / 2.0f;
+  if (!natural.ok()) return -1;
+  float half = (vertical ? natural.height() : natural.width()) / 2.0f;
   Raster plain(svg, w, h);
   // Moved back by half, the part past the far edge lands right of the middle;
   // moved on by half, the part before the near edge lands left of it.
   Raster back(Moved(svg, vertical ? 0.0f : -half, vertical ? -half : 0.0f), w, h);
   Raster on(Moved(svg, vertical ? 0.0f : half, vertical ? half : 0.0f), w, h);
-  if (!plain.surface || !back.surface || !on.surface) return -1;
+  if (!plain.ok() || !back.ok() || !on.ok()) return -1;
   auto at = [vertical](const Raster& r, int along, int across) {
     return vertical ? r.Pixel(along, across) : r.Pixel(across, along);
   };
@@ -142,8 +123,8 @@ TEST(BackgroundArt, EveryPictureIsA16By9OrSquareDocument) {
     std::string svg = ReadArt(path);
     ASSERT_NE(svg.find("<svg"), std::string::npos);
     Raster r(svg, 0, 0);
-    ASSERT_NE(r.surface, nullptr) << IMG_GetError();
-    float shape = static_cast<float>(r.surface->w) / r.surface->h;
+    ASSERT_TRUE(r.ok()) << IMG_GetError();
+    float shape = static_cast<float>(r.width()) / r.height();
     EXPECT_NEAR(shape, path.rfind("terrain/", 0) == 0 ? 1.0f : kWide, 0.01f);
   }
 }
@@ -187,8 +168,8 @@ TEST(BackgroundArt, LayersCoverWhatTheyShould) {
   for (int n = 0; n < kTerrains; ++n) {
     SCOPED_TRACE(n);
     Raster far(ReadArt(Far(n)), kW, kH), near(ReadArt(Near(n)), kW, kH);
-    ASSERT_NE(far.surface, nullptr);
-    ASSERT_NE(near.surface, nullptr);
+    ASSERT_TRUE(far.ok());
+    ASSERT_TRUE(near.ok());
     // The far backdrop is opaque everywhere; the near band leaves the upper
     // part clear and fills the bottom, so it reads as scenery in front of the far layer.
     constexpr int kClearRows = kH * 2 / 5;
@@ -203,7 +184,7 @@ TEST(BackgroundArt, LayersCoverWhatTheyShould) {
     }
   }
   Raster clouds(ReadArt(kClouds), kW, kH);
-  ASSERT_NE(clouds.surface, nullptr);
+  ASSERT_TRUE(clouds.ok());
   EXPECT_EQ(clouds.Alpha(0, kH - 1), 0);
 }
 

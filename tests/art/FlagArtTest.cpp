@@ -15,6 +15,7 @@
 
 #include "../platform/ui/FontCheck.hpp"
 #include "../support/PreviewSheet.hpp"
+#include "../support/SvgRaster.hpp"
 #include "content/Anchors.hpp"
 #include "content/UiFactory.hpp"
 #include "platform/core/GameObject.hpp"
@@ -43,33 +44,7 @@ std::string ReadArt(const std::string& path) {
   return text.str();
 }
 
-// A picture rasterised straight from its SVG (0 x 0: its own size), so the
-// test reads its own pixels rather than the cache's filtered texture.
-class Raster {
- public:
-  Raster(const std::string& svg, int w, int h) {
-    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    SDL_Surface* loaded = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    if (loaded) {
-      surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-      SDL_FreeSurface(loaded);
-    }
-  }
-  ~Raster() { SDL_FreeSurface(surface_); }
-  Raster(const Raster&) = delete;
-  Raster& operator=(const Raster&) = delete;
-
-  bool ok() const { return surface_ != nullptr; }
-  int width() const { return surface_->w; }
-  int height() const { return surface_->h; }
-  const uint8_t* Pixel(int x, int y) const {
-    return static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
-  }
-
- private:
-  SDL_Surface* surface_ = nullptr;
-};
+using Raster = hh::testing::SvgRaster;
 
 // --- the flags on their own -----------------------------------------------------
 

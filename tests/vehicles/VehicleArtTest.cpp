@@ -41,6 +41,13 @@ std::vector<std::string> Pictures(const VehicleLook& v) {
 // Points on the picture's edge count as inside: a wheel stands on its bottom.
 constexpr float kEdgeSlack = 1e-4f;
 
+// The mean of a convex ring's corners lies inside it.
+Vec2 Inside(const std::vector<Vec2>& ring) {
+  Vec2 sum{};
+  for (Vec2 p : ring) sum = sum + p;
+  return sum * (1.0f / static_cast<float>(ring.size()));
+}
+
 bool InsidePicture(const VehicleLook& v, Vec2 p, float margin = 0.0f) {
   float fx = v.pivot.x + p.x / v.size.x;
   float fy = v.pivot.y + p.y / v.size.y;
@@ -253,7 +260,7 @@ TEST_F(VehicleSheetTest, EveryVehicleAndWreck) {
   }
   for (const auto& [v, where] : placed) {
     SCOPED_TRACE(v->name);
-    EXPECT_TRUE(Drawn(where + Vec2{0.0f, 0.1f}));
+    EXPECT_TRUE(Drawn(where + Inside(v->collider)));
     for (Vec2 w : v->wheels) EXPECT_TRUE(Drawn(where + w));
   }
 }

@@ -362,45 +362,42 @@ def attack_jeep():
 
 
 def ship():
-    """A small cargo ship: bridge aft, hatch covers forward; a darker hull under the waterline."""
-    w, h = 6.0, 2.5
-    deck = -0.2
-    water = -0.62
-    keel = -1.2
-    hull_pts = [(-2.9, deck + 0.12), (2.55, deck + 0.12), (2.98, deck + 0.42), (2.62, water - 0.2),
-                (2.3, keel), (-2.55, keel), (-2.86, water)]
+    """A long, low cargo ship: a flat deck for loads from the bridge to the bow,
+    the bridge on the stern; a darker hull under the waterline. It is drawn so
+    the game's water levels fit it: 1.12 from keel to deck, the waterline 0.4
+    above the keel, about 8 units of clear deck."""
+    w, h = 10.2, 2.6
+    keel = -1.25
+    deck = keel + 1.12
+    water = keel + 0.4
+    stern, bow = -5.25, 4.95
+    hull_pts = [(stern, deck), (stern + 0.05, water), (stern + 0.3, keel), (bow - 0.65, keel), (bow - 0.2, water), (bow, deck)]
     s = [poly(hull_pts, "#2f64a0")]
-    below = [(2.55, water), (2.62, water - 0.2), (2.3, keel), (-2.55, keel), (-2.86, water)]
+    below = [(bow - 0.2, water), (bow - 0.65, keel), (stern + 0.3, keel), (stern + 0.05, water)]
     s += [poly(below, "#213f67", rim=False),
-          stroke([(-2.86, water), (2.55, water)], "#f2f4f6", 0.05),
-          box(-2.88, deck + 0.0, 2.6, deck + 0.12, "#f2f4f6", rim=False),
-          poly([(2.55, deck + 0.0), (2.6, deck + 0.12), (2.98, deck + 0.42), (2.88, deck + 0.3)], "#f2f4f6",
-               rim=False, line=False),
-          box(-2.8, deck - 0.22, 2.5, deck - 0.08, "#ffffff", rim=False, line=False, opacity=0.16)]
-    for x in (-2.4, 2.2):
-        s.append(circle(x, deck - 0.24, 0.06, "#d6dde4", rim=False))
-    # Hatch covers: low, so a load can stand on them.
-    for x0 in (-0.5, 0.65, 1.8):
-        s += [rounded(x0, deck + 0.12, x0 + 0.95, deck + 0.3, 0.03, "#e8a33a")]
-        s.append(stroke([(x0 + 0.47, deck + 0.14), (x0 + 0.47, deck + 0.28)], "#b8772a", 0.02))
-    # Bridge and funnel.
-    s += [rounded(-2.6, deck + 0.12, -1.0, 0.62, 0.04, "#f4f6f8"),
-          rounded(-2.4, 0.6, -1.1, 1.02, 0.04, "#f4f6f8"),
-          box(-2.34, 0.86, -1.16, 0.96, "#ffffff", rim=False, line=False, opacity=0.4)]
-    for x in (-2.3, -1.95, -1.6):
-        s.append(rounded(x, 0.7, x + 0.26, 0.88, 0.03, GLASS))
-    for x in (-2.45, -2.1, -1.75, -1.4):
-        s.append(circle(x + 0.1, 0.32, 0.07, GLASS))
-    s += [poly([(-2.2, 1.02), (-1.55, 1.02), (-1.62, 1.22), (-2.12, 1.22)], "#e8553b"),
-          box(-2.15, 1.1, -1.6, 1.15, "#1f2a3a", rim=False, line=False),
-          stroke([(-1.2, 1.02), (-1.2, 1.24)], DARK, 0.035),
-          stroke([(2.7, deck + 0.4), (2.7, 0.62)], DARK, 0.03),
-          stroke([(-2.86, deck + 0.14), (-2.86, 0.3)], DARK, 0.03),
-          poly([(-2.84, 0.3), (-2.62, 0.25), (-2.84, 0.2)], "#e8553b", rim=False)]
-    collider = [(-2.9, deck + 0.3), (-2.86, water), (-2.55, keel), (2.3, keel), (2.62, water - 0.2),
-                (2.98, deck + 0.42)]
-    extra = {"waterline": water, "deck": round(deck + 0.3, 3)}
-    return w, h, None, [], s, collider, extra
+          stroke([(stern + 0.05, water), (bow - 0.2, water)], "#f2f4f6", 0.05),
+          poly([(stern, deck - 0.14), (bow - 0.07, deck - 0.14), (bow, deck), (stern, deck)], "#f2f4f6",
+               rim=False),
+          box(stern + 0.1, deck - 0.36, bow - 0.45, deck - 0.2, "#ffffff", rim=False, line=False, opacity=0.16)]
+    for k in range(7):
+        s.append(circle(-3.5 + 1.2 * k, deck - 0.42, 0.06, "#d6dde4", rim=False))
+    # The bridge on the stern, with its funnel; everything ahead of it is clear deck.
+    top = deck + 1.05
+    s += [rounded(stern + 0.15, deck, stern + 1.15, top - 0.1, 0.04, "#f4f6f8"),
+          rounded(stern + 0.05, top - 0.12, stern + 1.25, top, 0.03, "#3d4552"),
+          box(stern + 0.22, top - 0.3, stern + 1.08, top - 0.22, "#ffffff", rim=False, line=False, opacity=0.4)]
+    for x in (stern + 0.28, stern + 0.6, stern + 0.92):
+        s.append(rounded(x - 0.1, top - 0.45, x + 0.1, top - 0.25, 0.03, GLASS))
+    for x in (stern + 0.4, stern + 0.8):
+        s.append(circle(x, deck + 0.32, 0.07, GLASS))
+    s += [poly([(stern + 0.3, top), (stern + 0.7, top), (stern + 0.65, top + 0.2), (stern + 0.35, top + 0.2)],
+               "#e8553b"),
+          box(stern + 0.34, top + 0.14, stern + 0.66, top + 0.2, "#1f2a3a", rim=False, line=False),
+          stroke([(bow - 0.25, deck), (bow - 0.25, deck + 0.55)], DARK, 0.03),
+          poly([(bow - 0.24, deck + 0.55), (bow - 0.02, deck + 0.5), (bow - 0.24, deck + 0.45)], "#e8553b",
+               rim=False)]
+    extra = {"waterline": round(water, 3), "deck": round(deck, 3)}
+    return w, h, None, [], s, hull_pts, extra
 
 
 GAUGE_POS = (-1.55, 0.22)

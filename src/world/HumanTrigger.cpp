@@ -1,0 +1,7 @@
+#include "HumanTrigger.hpp"
+
+namespace hh {
+
+HumanTrigger::~HumanTrigger() = default;
+
+}  // namespace hh
