@@ -191,26 +191,57 @@ class MenuSheetTest : public testing::PreviewSheet {
   }
 };
 
+// Where the level number and the stars go on a level button face, from the
+// face's centre, y up (the README gives them from its top left).
+constexpr float kTileCentreX = 75.0f, kTileCentreY = 85.0f;
+const std::vector<Vec2> kStarSlots = {{38.0f, 128.0f}, {75.0f, 122.0f}, {112.0f, 128.0f}};
+
+// Pictures laid out in rows, left to right, each at its canvas size.
+class Rows {
+ public:
+  Rows(float width, float top, float gap) : width_(width), left_(-width / 2.0f + gap), top_(top), gap_(gap) {}
+  Vec2 Next(float w, float h) {
+    if (left_ + w > width_ / 2.0f) {
+      left_ = -width_ / 2.0f + gap_;
+      top_ -= rowH_ + gap_;
+      rowH_ = 0.0f;
+    }
+    Vec2 centre{left_ + w / 2.0f, top_ - h / 2.0f};
+    left_ += w + gap_;
+    rowH_ = std::max(rowH_, h);
+    return centre;
+  }
+
+ private:
+  float width_, left_, top_, gap_, rowH_ = 0.0f;
+};
+
 TEST_F(MenuSheetTest, EveryPictureOnOneSheet) {
-  constexpr int kSheetW = 2600, kSheetH = 1900;
+  constexpr int kSheetW = 2600, kSheetH = 2200;
   constexpr float kGap = 24.0f;
   Open(kSheetW, kSheetH);
-  // the landscape across the top, half size, then the rest in rows left to right
+  // the landscape across the top, half size, then the rest in rows
   const MenuPicture& land = Named("landscape");
   float top = kSheetH / 2.0f - kGap;
   Put(land, {0.0f, top - land.height / 4.0f}, 0.5f, 0);
-  top -= land.height / 2.0f + kGap;
-  float left = -kSheetW / 2.0f + kGap, rowH = 0.0f;
+  Rows rows(kSheetW, top - land.height / 2.0f - kGap, kGap);
   for (const MenuPicture& p : kPictures) {
     if (&p == &land) continue;
-    if (left + p.width > kSheetW / 2.0f) {
-      left = -kSheetW / 2.0f + kGap;
-      top -= rowH + kGap;
-      rowH = 0.0f;
+    Put(p, rows.Next(p.width, p.height), 1.0f, 0);
+  }
+  // a piece of the level strip: open, won with one, two and three stars
+  const MenuPicture& back = Named("strip_back");
+  Vec2 strip = rows.Next(back.width + 2 * kGap, back.height);
+  Put(back, strip, 1.0f, 0);
+  const MenuPicture& star = Named("star_small");
+  for (int i = 0; i < 3; ++i) {
+    const MenuPicture& face = Named(i == 0 ? "level_open" : "level_won");
+    Vec2 centre{strip.x + (i - 1) * (face.width + 20.0f), strip.y};
+    Put(face, centre, 1.0f, 1);
+    for (int k = 0; k < i + 1 && i > 0; ++k) {
+      Vec2 slot{centre.x + kStarSlots[k].x - kTileCentreX, centre.y + kTileCentreY - kStarSlots[k].y};
+      Put(star, slot, 1.0f, 2);
     }
-    Put(p, {left + p.width / 2.0f, top - p.height / 2.0f}, 1.0f, 0);
-    left += p.width + kGap;
-    rowH = std::max(rowH, static_cast<float>(p.height));
   }
   Shoot("menu_art_sheet.png");
   TextureCache& textures = graphics->textures();

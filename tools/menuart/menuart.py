@@ -288,6 +288,31 @@ def town(rng, x0, ground):
     return s
 
 
+def turbine(x, base, height, turn):
+    """A distant wind turbine: a slim mast and three blades."""
+    ink = "#6f8894"
+    hub = (x, base - height)
+    s = path(poly_d([(x - 3, base), (x - 1.5, hub[1]), (x + 1.5, hub[1]), (x + 3, base)]), "#f4f7f9", ink, 1.4)
+    for k in range(3):
+        a = math.radians(turn + k * 120)
+        tip = (hub[0] + height * 0.5 * math.cos(a), hub[1] - height * 0.5 * math.sin(a))
+        side = (hub[0] + 4 * math.cos(a + 1.2), hub[1] - 4 * math.sin(a + 1.2))
+        s += path(poly_d([hub, side, tip]), "#f4f7f9", ink, 1.4)
+    return s + circle(hub[0], hub[1], 2.6, "#f4f7f9", ink, 1.4)
+
+
+def fence(x0, x1, ground):
+    """A wooden fence along a line of ground."""
+    ink, wood = INK, "#c98a4e"
+    s = ""
+    for rail in (14, 28):
+        d = poly_d([(x, ground(x) - rail) for x in range(int(x0), int(x1) + 1, 10)], False)
+        s += path(d, None, ink, 8) + path(d, None, wood, 4)
+    for x in range(int(x0), int(x1) + 1, 34):
+        s += rect(x - 4, ground(x) - 38, 8, 40, 2, wood, ink, 2.5)
+    return s
+
+
 def farm(x, base):
     ink, line = "#3c4f3a", 2.5
     s = ""
@@ -380,10 +405,12 @@ def landscape():
     body += path(poly_d([(bx - 2, by - 2), (bx - 2, by - 34), (bx + 18, by - 4)]), "#f7f1e0", "#4a6a80", 1.6)
 
     body += town(rng, 870, far)
+    for x, turn in ((1470, 20), (1540, 75), (1600, 50)):
+        body += turbine(x, far(x) + 6, 54, turn)
     for i in range(26):
         tx = rng.uniform(40, SEA_FROM - 200)
-        if 860 < tx < 1160:
-            continue
+        if 860 < tx < 1160 or 1440 < tx < 1630:
+            continue   # the town and the turbines
         body += round_tree(tx, far(tx) + 8, rng.uniform(14, 20), "#7fb98f", "#5f9a72", "#5b7f6e", 1.2)
 
     mid = Ridge(rng, 470, [(2, 14), (5, 9), (9, 4)])
@@ -431,6 +458,7 @@ def landscape():
     body += band(near, "url(#near)", INK, 5, step=8)
     # the road runs over the near bank down to the bottom edge
     body += road()
+    body += fence(640, 960, near) + fence(1800, 1960, near)
     for x, size, kind in [(240, 96, 0), (380, 70, 1), (820, 84, 0), (930, 62, 1), (2000, 88, 0), (2140, 66, 1),
                           (2430, 92, 0)]:
         if kind:
@@ -443,6 +471,9 @@ def landscape():
             continue
         gy = near(gx) + rng.uniform(14, 60)
         body += path("M%s %s l4 -10 l3 10 l4 -8 l2 8" % (f(gx), f(gy)), None, "#3b8f32", 2.5)
+        if i % 3 == 0:
+            petals = rng.choice(["#ffffff", "#ffd23f", "#ff8aa0"])
+            body += circle(gx + 20, gy - 4, 4.5, petals, INK, 1.5) + circle(gx + 20, gy - 4, 1.6, GOLD_DEEP)
     return document(LAND_W, LAND_H, body, defs)
 
 
@@ -460,7 +491,7 @@ def pad():
     body += rect(30, 56 + DROP, 360, 56, 12, INK)
     body += rect(30, 56, 360, 56, 12, "url(#base)", INK, LINE)
     for i in range(5):
-        x = 60 + i * 75
+        x = 54 + i * 68
         body += rect(x, 72, 40, 24, 5, "#7d8995", INK, 3)
         body += rect(x + 5, 76, 30, 7, 3, "#b9c4cf")
     # the deck seen from a little above: a flattened rounded face with a rim
@@ -474,7 +505,8 @@ def pad():
     body += path(h, None, WHITE, 8)
     # landing lights along the front
     for x in (60, 135, 285, 360):
-        body += circle(x, PAD_STAND + 22 + (abs(x - 210) / 200) ** 2 * -18, 5, "#9bf06a", INK, 2.5)
+        ring_y = PAD_STAND + 22 * math.sqrt(1 - ((x - 210) / 176) ** 2)
+        body += circle(x, ring_y, 5, "#9bf06a", INK, 2.5)
     return document(PAD_W, PAD_H, body, defs)
 
 
@@ -513,8 +545,13 @@ def hangar():
     body += rect(225, 70, 70, 36, 8, BLUE, INK, 4)
     body += path("M244 78 L244 98 M276 78 L276 98 M244 88 L276 88", None, WHITE, 6)
     # a windsock on a pole beside the hangar
-    body += path("M504 %s L504 110" % f(floor), None, INK, 5)
-    body += path("M504 114 L514 120 L514 144 L504 146 Z", RED, INK, 3)
+    body += path("M502 %s L502 96" % f(floor), None, INK, 7)
+    body += path("M502 %s L502 96" % f(floor), None, "#c9d2db", 3)
+    # the wind blows towards the hangar: the sock streams out to the left over the roof
+    body += path("M500 98 L500 122 L462 116 L462 106 Z", WHITE, INK, 3)
+    body += path("M500 100 L488 101 L488 120 L500 120 Z", RED)
+    body += path("M476 104 L468 105 L468 117 L476 118 Z", RED)
+    body += path("M500 98 L500 122 L462 116 L462 106 Z", None, INK, 3)
     body += rect(30, floor - 4, 460, 12, 4, "#8a96a3", INK, 4)
     return document(HANGAR_W, HANGAR_H, body, defs)
 
@@ -522,8 +559,8 @@ def hangar():
 # --- the level strip ---------------------------------------------------------------------------
 
 TILE_W, TILE_H = 150, 170
-STAR_SLOTS = [(38, 136), (75, 130), (112, 136)]   # centres of stars 1..3 on a tile
-NUMBER_AREA = (20, 18, 110, 86)                    # x, y, w, h of the level number's plate
+STAR_SLOTS = [(38, 128), (75, 122), (112, 128)]   # centres of stars 1..3 on a tile
+NUMBER_AREA = (20, 16, 110, 80)                    # x, y, w, h of the level number's plate
 
 
 def tile(face_top, face_bottom, rim, rim_width, glow, locked):
@@ -544,9 +581,9 @@ def tile(face_top, face_bottom, rim, rim_width, glow, locked):
         body += rect(x, y, w, h, 20, "url(#glow)", INK, 3, ' stroke-opacity="0.35"')
     else:
         body += rect(x, y, w, h, 20, "#56606c", INK, 3)
-        body += padlock_shape(75, 62, 0.9)
+        body += padlock_shape(x + w / 2, y + h / 2 + 2, 0.9)
     for cx, cy in STAR_SLOTS:
-        p = star_points(cx, cy, 17, 8)
+        p = star_points(cx, cy, 15, 7)
         body += path(poly_d(p), INK if not locked else "#4b5560", extra=' fill-opacity="0.35"')
     return document(TILE_W, TILE_H, body, defs)
 
@@ -622,9 +659,9 @@ def reward(day):
     w, h = 200, 160
     body = ellipse(100, 144, 86, 10, INK, extra=' fill-opacity="0.25"')
     if day == 1:
-        body += coin_stack(72, 146, 26, 3)
-        body += coin(122, 118, 26)
-        body += sparkle(150, 64, 10)
+        body += coin_stack(76, 146, 30, 4)
+        body += coin(128, 112, 30)
+        body += sparkle(160, 50, 11)
     elif day == 2:
         body += coin_stack(50, 146, 24, 4)
         body += coin_stack(150, 146, 24, 5)
@@ -827,9 +864,10 @@ def other_game1():
         body += circle(x, 118, 4, GOLD)
     body += circle(42, 40, 9, WHITE, extra=' fill-opacity="0.85"') + circle(56, 28, 11, WHITE, extra=' fill-opacity="0.85"')
     # a wrench over the corner says the player builds the line
-    body += path("M120 44 L150 74", None, INK, 14)
-    body += path("M120 44 L150 74", None, "#c9d2db", 7)
-    body += path("M146 64 A12 12 0 1 0 160 78 L154 74 L150 70 Z", "#c9d2db", INK, 3.5)
+    jaw = poly_d(arc_points(120, 44, 10, 175, 455, 20), False)
+    handle = "M127 51 L152 76"
+    for colour, width in ((INK, 16), ("#c9d2db", 9)):
+        body += path(jaw, None, colour, width) + path(handle, None, colour, width)
     return document(180, 180, body, defs)
 
 
@@ -853,9 +891,9 @@ def translation():
 def column_back():
     w, h = 360, 620
     body = rect(6, 12, w - 12, h - 18, 44, INK)
-    body += rect(6, 6, w - 12, h - 18, 44, "#d8eef9", INK, LINE + 1)
+    body += rect(6, 6, w - 12, h - 18, 44, "#c6e4f5", INK, LINE + 1)
     # a lighter inner pane and a bright edge read as glass over the backdrop
-    body += rect(18, 18, w - 36, h - 42, 34, "#eaf7fd")
+    body += rect(18, 18, w - 36, h - 42, 34, "#def1fb")
     body += rect(18, 18, w - 36, h - 42, 34, None, WHITE, 4)
     body += rect(30, 28, w - 60, 10, 5, WHITE)
     return document(w, h, body)
