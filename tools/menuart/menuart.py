@@ -19,14 +19,12 @@ INK = "#1d2b3a"        # the outline colour of the whole interface
 GOLD = "#ffb627"
 GOLD_LIGHT = "#ffd23f"
 GOLD_DEEP = "#e08a00"
-CREAM = "#fff6e0"
 BLUE = "#3fa7d6"
 BLUE_LIGHT = "#8fd3f2"
 BLUE_DEEP = "#2670a8"
 RED = "#e8503a"
 RED_DEEP = "#b02e22"
 GREEN = "#5cc44b"
-GREEN_DEEP = "#3b8f32"
 WHITE = "#ffffff"
 DROP = 5               # how far the dark copy under a shape shows below it
 LINE = 5               # outline width of interface pictures
@@ -34,10 +32,6 @@ LINE = 5               # outline width of interface pictures
 
 def f(v):
     return ("%.1f" % v).rstrip("0").rstrip(".")
-
-
-def pts(points):
-    return " ".join("%s %s" % (f(x), f(y)) for x, y in points)
 
 
 def poly_d(points, closed=True):
@@ -76,10 +70,6 @@ def circle(cx, cy, r, fill=None, stroke=None, width=None, extra=""):
 def ellipse(cx, cy, rx, ry, fill=None, stroke=None, width=None, extra=""):
     return '<ellipse cx="%s" cy="%s" rx="%s" ry="%s"%s/>\n' % (
         f(cx), f(cy), f(rx), f(ry), attrs(fill, stroke, width, extra))
-
-
-def group(body, transform):
-    return '<g transform="%s">\n%s</g>\n' % (transform, body)
 
 
 def vgrad(gid, stops, y0, y1, x0=0, x1=0):
@@ -177,8 +167,8 @@ def icon_disc(cx, cy, r, fill, light):
     return s
 
 
-def chest(x, y, w, h, open_lid):
-    """A wooden treasure chest; (x, y) is the top-left of its box, the lid sits above."""
+def open_chest(x, y, w, h):
+    """A wooden treasure chest with its lid thrown back; (x, y) is the top-left of its box."""
     s = rect(x, y + DROP, w, h, 10, INK)
     s += rect(x, y, w, h, 10, "#b86b32", INK, LINE)
     for i in range(1, 3):
@@ -189,18 +179,11 @@ def chest(x, y, w, h, open_lid):
     s += rect(x + w / 2 - 11, y + 6, 22, 26, 5, GOLD_LIGHT, INK, 3)
     s += circle(x + w / 2, y + 16, 3.5, INK)
     lid_h = h * 0.45
-    if open_lid:
-        # the lid thrown back shows its dark inside above the box
-        s += path("M%s %s L%s %s L%s %s L%s %s Z" % (
-            f(x + 4), f(y), f(x + 14), f(y - lid_h * 1.2), f(x + w - 14), f(y - lid_h * 1.2), f(x + w - 4), f(y)),
-            "#6e3a16", INK, LINE)
-        s += path("M%s %s L%s %s" % (f(x + 16), f(y - lid_h * 0.6), f(x + w - 16), f(y - lid_h * 0.6)), None,
-                  "#8a4a20", 3)
-    else:
-        d = "M%s %s L%s %s Q%s %s %s %s L%s %s Z" % (
-            f(x), f(y), f(x), f(y - lid_h * 0.5), f(x + w / 2), f(y - lid_h * 1.5), f(x + w), f(y - lid_h * 0.5),
-            f(x + w), f(y))
-        s += path(d, "#c97a3c", INK, LINE)
+    # the lid's dark inside shows above the box
+    s += path("M%s %s L%s %s L%s %s L%s %s Z" % (
+        f(x + 4), f(y), f(x + 14), f(y - lid_h * 1.2), f(x + w - 14), f(y - lid_h * 1.2), f(x + w - 4), f(y)),
+        "#6e3a16", INK, LINE)
+    s += path("M%s %s L%s %s" % (f(x + 16), f(y - lid_h * 0.6), f(x + w - 16), f(y - lid_h * 0.6)), None, "#8a4a20", 3)
     return s
 
 
@@ -627,14 +610,21 @@ def star_small(filled):
 # stretches them to any size.
 
 
-def strip_back():
-    w, h = 600, 220
-    body = rect(6, 12, w - 12, h - 18, 50, INK)
-    body += rect(6, 6, w - 12, h - 18, 50, "#2d5f8a", INK, LINE + 1)
-    body += rect(20, 20, w - 40, h - 46, 38, "#244e74")
-    body += rect(26, 26, w - 52, 10, 5, "#4d84b3")
-    body += rect(26, h - 46, w - 52, 8, 4, "#1e4263")
+def back_plate(w, h, radius, face, pane, pane_edge, top_light, bottom_shade):
+    """A rounded plate for a 9-slice: a rimmed face, an inset pane and light bands along top and bottom."""
+    body = rect(6, 12, w - 12, h - 18, radius, INK)
+    body += rect(6, 6, w - 12, h - 18, radius, face, INK, LINE + 1)
+    body += rect(18, 18, w - 36, h - 42, radius - 10, pane)
+    if pane_edge:
+        body += rect(18, 18, w - 36, h - 42, radius - 10, None, pane_edge, 4)
+    body += rect(28, 28, w - 56, 10, 5, top_light)
+    if bottom_shade:
+        body += rect(28, h - 44, w - 56, 8, 4, bottom_shade)
     return document(w, h, body)
+
+
+def strip_back():
+    return back_plate(600, 220, 50, "#2d5f8a", "#244e74", None, "#4d84b3", "#1e4263")
 
 
 def progress_badge():
@@ -671,7 +661,7 @@ def reward(day):
         body += sparkle(38, 40, 9) + sparkle(166, 30, 11)
     else:
         body += coin_stack(26, 148, 18, 3)
-        body += chest(44, 84, 112, 60, True)
+        body += open_chest(44, 84, 112, 60)
         # the heap of coins spilling over the box's rim
         for cx, cy, r in [(66, 78, 16), (134, 78, 16), (86, 66, 17), (114, 64, 17), (100, 52, 18)]:
             body += coin(cx, cy, r)
@@ -722,7 +712,7 @@ def more_gold():
         d = poly_d([(110, 110), (110 + 96 * math.cos(a - 0.07), 110 - 96 * math.sin(a - 0.07)),
                     (110 + 96 * math.cos(a + 0.07), 110 - 96 * math.sin(a + 0.07))])
         body += path(d, "#fff1b0", extra=' fill-opacity="0.7"')
-    body += chest(50, 108, 120, 56, True)
+    body += open_chest(50, 108, 120, 56)
     for cx, cy, r in [(70, 100, 15), (150, 100, 15), (110, 92, 17), (88, 62, 14), (134, 56, 15), (110, 34, 14),
                       (60, 40, 11), (166, 30, 12), (40, 76, 10), (182, 74, 10)]:
         body += coin(cx, cy, r)
@@ -889,14 +879,8 @@ def translation():
 # --- the main menu column and the logo -------------------------------------------------------------
 
 def column_back():
-    w, h = 360, 620
-    body = rect(6, 12, w - 12, h - 18, 44, INK)
-    body += rect(6, 6, w - 12, h - 18, 44, "#c6e4f5", INK, LINE + 1)
     # a lighter inner pane and a bright edge read as glass over the backdrop
-    body += rect(18, 18, w - 36, h - 42, 34, "#def1fb")
-    body += rect(18, 18, w - 36, h - 42, 34, None, WHITE, 4)
-    body += rect(30, 28, w - 60, 10, 5, WHITE)
-    return document(w, h, body)
+    return back_plate(360, 620, 44, "#c6e4f5", "#def1fb", WHITE, WHITE, None)
 
 
 LOGO_W, LOGO_H = 700, 220
