@@ -867,7 +867,8 @@ def translation():
     back = "M58 14 L122 14 Q130 14 130 22 L130 66 Q130 74 122 74 L112 74 L116 90 L96 74 L58 74 Q50 74 50 66 L50 22 Q50 14 58 14 Z"
     body += path(back, INK, extra=' transform="translate(0 %d)"' % DROP)
     body += path(back, GOLD, INK, LINE)
-    zhe = "M90 26 L90 62 M76 26 L84 42 L76 62 M104 26 L96 42 L104 62 M84 44 L96 44"
+    # the letter sits right of the front bubble, which covers the back one's lower left
+    zhe = "M108 26 L108 60 M94 26 L102 43 L94 60 M122 26 L114 43 L122 60 M102 43 L114 43"
     body += path(zhe, None, INK, 5)
     front = "M18 50 L82 50 Q90 50 90 58 L90 104 Q90 112 82 112 L46 112 L28 128 L32 112 L18 112 Q10 112 10 104 L10 58 Q10 50 18 50 Z"
     body += path(front, INK, extra=' transform="translate(0 %d)"' % DROP)
