@@ -83,15 +83,16 @@ constexpr Vec2 kClockTextSize{180.0f, 60.0f};
 constexpr float kClockFont = 40.0f;
 constexpr Vec2 kStarSize{34.0f, 34.0f};
 
-// Steering on the lower left, the hook on the lower right, the vehicle's
-// speed-up between them above the progress bar.
+// Steering on the lower left, the hook on the lower right with the vehicle's
+// speed-up above it: the camera keeps the helicopter in the middle, so the
+// middle of the screen stays clear.
 constexpr Vec2 kJoystickAt{175.0f, 185.0f};
 constexpr Vec2 kJoystickSize{240.0f, 240.0f};
 constexpr Vec2 kKnobSize{96.0f, 96.0f};
 constexpr Vec2 kLoadButtonAt{-140.0f, 160.0f};
 constexpr Vec2 kLoadButtonSize{170.0f, 170.0f};
 constexpr Vec2 kLoadIconSize{120.0f, 120.0f};
-constexpr Vec2 kSpeedUpAt{0.0f, 150.0f};
+constexpr Vec2 kSpeedUpAt{-120.0f, 345.0f};
 constexpr Vec2 kSpeedUpSize{130.0f, 130.0f};
 constexpr Vec2 kSpeedUpIconAt{0.0f, -30.0f};
 constexpr Vec2 kSpeedUpIconSize{54.0f, 32.0f};
@@ -181,7 +182,7 @@ HelicopterJoystick& BuildJoystick(GameObject& canvas) {
 // Images in hierarchy order: [0] the face, [1] the first arrow, [2] the
 // second arrow (top gear), [3] the vehicle's icon.
 Button& BuildSpeedUpButton(GameObject& canvas) {
-  GameObject& o = UiFactory::Element(canvas, "SpeedUpButton", Anchors::kBottom, kSpeedUpAt, kSpeedUpSize);
+  GameObject& o = UiFactory::Element(canvas, "SpeedUpButton", {1.0f, 0.0f}, kSpeedUpAt, kSpeedUpSize);
   Image* face = o.AddComponent<Image>();
   face->sprite = Sprite{"hud/speedup_base.svg", kSpeedUpSize};
   face->color = kSpeedUpBase;
