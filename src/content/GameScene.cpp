@@ -72,10 +72,11 @@ constexpr Vec2 kTutorialAt{300.0f, kTopLineY};
 constexpr Vec2 kTutorialSize{240.0f, 80.0f};
 constexpr float kTutorialFont = 38.0f;
 
-// The clock hangs from the top centre; the session places its stars at
-// (30 i - 90, -103) from the clock's top right corner.
+// The clock hangs under the gold display in the top right corner (the top
+// line has no room for it beside the tutorial button on a 4:3 screen); the
+// session places its stars at (30 i - 90, -103) from the clock's top right.
 constexpr Vec2 kClockSize{300.0f, 150.0f};
-constexpr Vec2 kClockAt{0.0f, 41.0f};  // lifts the star line onto the top line
+constexpr Vec2 kClockAt{-20.0f, -52.0f};
 constexpr Vec2 kClockPillAt{-150.0f, -103.0f};
 constexpr Vec2 kClockPillSize{300.0f, 76.0f};
 constexpr Vec2 kClockTextAt{-200.0f, -103.0f};
@@ -158,8 +159,8 @@ struct ClockControls {
 };
 
 ClockControls BuildClock(GameObject& canvas) {
-  GameObject& clock = UiFactory::Element(canvas, "Clock", Anchors::kTop, kClockAt, kClockSize);
-  RectTransform::Of(clock).pivot = Anchors::kTop;
+  GameObject& clock = UiFactory::Element(canvas, "Clock", Anchors::kTopRight, kClockAt, kClockSize);
+  RectTransform::Of(clock).pivot = Anchors::kTopRight;
   UiFactory::Picture(clock, "ClockPlate", "hud/clock_panel.svg", Anchors::kTopRight, kClockPillAt, kClockPillSize);
   Text& text = UiFactory::Label(clock, "TimeCounter", "", kClockFont, Anchors::kTopRight, kClockTextAt, kClockTextSize);
   text.wrap = false;

@@ -24,11 +24,14 @@ void TrainController::OnDestroy() {
 void TrainController::SetParameters(VehicleManager* manager) {
   TrainControllerScript = this;
   vehicleManager = manager;
-  speedUpButton = manager->uiManager->speedUpButton;
-  std::vector<Image*> images = speedUpButton->gameObject().GetComponentsInChildren<Image>();
-  images.front()->color = buttonBaseColor;
-  secondArrowImage = images[kSecondArrowImage];
-  secondArrowImage->gameObject().SetActive(false);
+  // A level built without its session (the level builder's own checks) has no button to share.
+  if (manager->uiManager && manager->uiManager->speedUpButton) {
+    speedUpButton = manager->uiManager->speedUpButton;
+    std::vector<Image*> images = speedUpButton->gameObject().GetComponentsInChildren<Image>();
+    images.front()->color = buttonBaseColor;
+    secondArrowImage = images[kSecondArrowImage];
+    secondArrowImage->gameObject().SetActive(false);
+  }
 
   // The train's own gear, 0 on a new train: the manager's may still be where
   // the last level left it, as it is reset only after the level is built.

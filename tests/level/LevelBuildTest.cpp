@@ -26,6 +26,7 @@
 #include "platform/render/SortingLayers.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "startup/save/SerializationData.hpp"
+#include "content/VehiclePrefabs.hpp"
 #include "vehicles/TrainController.hpp"
 #include "vehicles/VehicleController.hpp"
 #include "vehicles/VehicleManager.hpp"
@@ -89,8 +90,16 @@ class LevelBuildTest : public ::testing::Test {
     return n;
   }
 
+  // The first ground or water floor below: the vehicles and the helicopter
+  // on its pad stand over the road, and the ray passes through them.
   RaycastHit2D Down(float x) const {
-    return PhysicsWorld::Find()->Raycast({x, kRayTop}, {x, kRayBottom});
+    constexpr float kPastHit = 0.01f;
+    Vec2 from{x, kRayTop};
+    while (true) {
+      RaycastHit2D hit = PhysicsWorld::Find()->Raycast(from, {x, kRayBottom});
+      if (!hit || hit.collider->CompareTag("Ground") || hit.collider->CompareTag("Water")) return hit;
+      from = {x, hit.point.y - kPastHit};
+    }
   }
 
   Runtime rt;
@@ -182,6 +191,7 @@ TEST_F(LevelBuildTest, GroundRoadRunsFromThePadPastTheFlagAndMeetsIt) {
 }
 
 TEST_F(LevelBuildTest, WaterLevelsHaveAFloorAShoreAndTwoShipsApartWhereTheTableSaysSo) {
+  constexpr float kSettleTolerance = 0.02f;  // a frame of physics has passed: the hulls settle on the floor
   Start(55);  // two ships
   ASSERT_TRUE(builder->currentVehicle2);
   GameObject* second = builder->currentVehicle2.get();
@@ -190,7 +200,7 @@ TEST_F(LevelBuildTest, WaterLevelsHaveAFloorAShoreAndTwoShipsApartWhereTheTableS
   EXPECT_NE(second, builder->currentVehicle.get());
   Vec2 gap = second->transform().position() - builder->currentVehicle->transform().position();
   EXPECT_NEAR(gap.x, 11.0f, kTolerance);
-  EXPECT_NEAR(gap.y, 0.0f, kTolerance);
+  EXPECT_NEAR(gap.y, 0.0f, kSettleTolerance) << "both rest on the same floor";
   RaycastHit2D floor = Down(40.0f);
   ASSERT_TRUE(floor);
   EXPECT_TRUE(floor.collider->CompareTag("Water"));
@@ -204,7 +214,7 @@ TEST_F(LevelBuildTest, WaterLevelsHaveAFloorAShoreAndTwoShipsApartWhereTheTableS
   EXPECT_FALSE(builder->currentVehicle2);
   int ships = 0;
   for (Transform* child : builder->transform().children())
-    if (child->gameObject().IsAlive() && child->gameObject().name == "Vehicle4") ++ships;
+    if (child->gameObject().IsAlive() && child->gameObject().name == builder->vehicles[VehiclePrefabs::kShip].name) ++ships;
   EXPECT_EQ(ships, 1);
 }
 

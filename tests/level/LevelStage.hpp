@@ -5,6 +5,8 @@
 #include <string>
 
 #include "content/LevelPrefabs.hpp"
+#include "content/HelicopterPrefabs.hpp"
+#include "content/VehiclePrefabs.hpp"
 #include "helicopter/HelicopterActivator.hpp"
 #include "level/ItemsManager.hpp"
 #include "level/ParallaxScroll.hpp"
@@ -28,7 +30,13 @@ class LevelStage {
     savedRecord_ = SerializationData::currentData;
     SerializationData::currentData = SerializationData::Create();
     SortingLayers::Set({"Background", "Scenery", "Terrain", "Default", "Foreground", "Effects"});
-    driver = rt.CreateObject("HelicopterActivator")->AddComponent<HelicopterActivator>();
+    // The driver places its model as it is made, so it gets its models first.
+    GameObject* driverObject = rt.CreateObject("HelicopterActivator");
+    driverObject->SetActive(false);
+    driver = driverObject->AddComponent<HelicopterActivator>();
+    driver->helicopterObjects = HelicopterPrefabs::Models();
+    driver->helicopterColors = HelicopterPrefabs::Palette();
+    driverObject->SetActive(true);
     vehicles = rt.CreateObject("VehicleManager")->AddComponent<VehicleManager>();
     parallax = rt.CreateObject("Parallax")->AddComponent<ParallaxScroll>();
     builder = rt.CreateObject("ItemsManager")->AddComponent<ItemsManager>();
@@ -43,7 +51,7 @@ class LevelStage {
     builder->grassColors = LevelPrefabs::GrassColors();
     builder->backgroundPackages = LevelPrefabs::BackgroundPackages();
     builder->blackObstacleColor = LevelPrefabs::BlackObstacleColor();
-    for (int i = 0; i < ItemsManager::kVehicleTemplateCount; ++i) builder->vehicles[i] = StandInVehicle(i);
+    builder->vehicles = VehiclePrefabs::Vehicles();
     for (int i = 0; i < ItemsManager::kLoadCount; ++i) builder->loads[i] = Marker("Load" + std::to_string(i));
     for (int i = 0; i < ItemsManager::kConstructionCount; ++i)
       builder->constructions[i] = Marker("Construction" + std::to_string(i));

@@ -37,6 +37,20 @@ class SceneInterfaceTest : public StartupTest {
     Tap("PlayButton");
     ASSERT_TRUE(RunUntilScene("GameScene", 1.0f));
     rt.Frame(kFrameSeconds);
+    CloseFirstTip();
+  }
+  // The first level greets a new player with its tip over the screen.
+  void CloseFirstTip() {
+    if (Find("TipCloseButton")) Tap("TipCloseButton");
+  }
+  // The menu has the gear in its corner; a level has its pause control there,
+  // and the options on the pause panel.
+  static const char* CornerButton(const std::string& scene) {
+    return scene == "GameScene" ? "PauseButton" : "OptionsButton";
+  }
+  void OpenOptions(const std::string& scene) {
+    Tap(CornerButton(scene));
+    if (scene == "GameScene") Tap("PauseOptionsButton");
   }
 
   GameObject* Find(const std::string& name) { return rt.FindByName(name); }
@@ -124,7 +138,7 @@ TEST_P(HandOverTest, SceneHandsItsInterfaceToTheServicesObject) {
   ASSERT_TRUE(audio->mixer().GetFloat(GlobalFunctions::kMusicParameter, decibels));
   EXPECT_FLOAT_EQ(decibels, -50.0f) << "the menu applies the saved levels; the mixer keeps them into the level";
 
-  Tap("OptionsButton");
+  OpenOptions(GetParam().scene);
   ASSERT_NE(Find("OptionsPanel"), nullptr);
   EXPECT_EQ(Find("AdsSettingsButton") != nullptr, GetParam().menuHandedOver);
   if (GetParam().menuHandedOver) {
@@ -140,6 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, HandOverTest,
 struct BackCase {
   const char* scene;
   const char* afterSecondBack;  // with the panel closed by the first
+  const char* closedBySecondBack;  // the panel the options were opened over, if any
 };
 
 void PrintTo(const BackCase& c, std::ostream* os) { *os << c.scene; }
@@ -149,7 +164,7 @@ class BackKeyTest : public SceneInterfaceTest, public ::testing::WithParamInterf
 TEST_P(BackKeyTest, FirstClosesTheOptionsAndSavesThenTheSceneAnswers) {
   EnterScene(GetParam().scene);
   SerializationData::currentData->gold = 321;  // only a save moment puts this in the file
-  Tap("OptionsButton");
+  OpenOptions(GetParam().scene);
   ASSERT_NE(Find("OptionsPanel"), nullptr);
 
   PressBack();
@@ -162,10 +177,12 @@ TEST_P(BackKeyTest, FirstClosesTheOptionsAndSavesThenTheSceneAnswers) {
   RunFor(1.0f);
   EXPECT_EQ(rt.activeScene(), GetParam().afterSecondBack);
   EXPECT_EQ(Find("OptionsPanel"), nullptr);
+  if (GetParam().closedBySecondBack) EXPECT_EQ(Find(GetParam().closedBySecondBack), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, BackKeyTest,
-                         ::testing::Values(BackCase{"MenuScene", "MenuScene"}, BackCase{"GameScene", "MenuScene"}),
+                         ::testing::Values(BackCase{"MenuScene", "MenuScene", nullptr},
+                                           BackCase{"GameScene", "GameScene", "PausePanel"}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 // A run started straight in a level (--level) never saw the launch scene.
@@ -176,6 +193,8 @@ TEST_F(SceneInterfaceTest, SceneEnteredWithoutTheLaunchBringsTheServicesObject) 
   ASSERT_EQ(rt.FindAllWithTag(GlobalFunctions::kTag).size(), 1u);
   EXPECT_EQ(Find("GoldText")->GetComponent<Text>()->text, "75");
 
+  CloseFirstTip();
+  Tap("PauseButton");
   Tap("ExitButton");
   ASSERT_TRUE(RunUntilScene("MenuScene", 1.0f));
   rt.Frame(kFrameSeconds);
@@ -209,20 +228,21 @@ TEST_P(CornerLayoutTest, GoldAndOptionsStayOnScreenApartAndBigEnoughToTouch) {
   EnterScene(c.scene);
   const Rect screen = Rect::MinMax({}, ui->metrics().canvasSize());
 
-  const std::vector<std::string> corner = {"GoldDisplay", "Coin", "GoldText", "OptionsButton"};
+  const std::string cornerButton = CornerButton(c.scene);
+  const std::vector<std::string> corner = {"GoldDisplay", "Coin", "GoldText", cornerButton};
   for (const std::string& name : corner) {
     const Rect box = Box(name);
     EXPECT_GE(box.xMin(), screen.xMin()) << name;
     EXPECT_LE(box.xMax(), screen.xMax()) << name;
     EXPECT_LE(box.yMax(), screen.yMax()) << name;
   }
-  EXPECT_GE(Box("OptionsButton").height, kMinTouch);
-  EXPECT_FALSE(Overlap(Box("GoldDisplay"), Box("OptionsButton")));
+  EXPECT_GE(Box(cornerButton).height, kMinTouch);
+  EXPECT_FALSE(Overlap(Box("GoldDisplay"), Box(cornerButton)));
   EXPECT_FALSE(Overlap(Box("GoldDisplay"), Box(c.neighbour))) << c.neighbour;
-  EXPECT_FALSE(Overlap(Box("OptionsButton"), Box(c.neighbour))) << c.neighbour;
+  EXPECT_FALSE(Overlap(Box(cornerButton), Box(c.neighbour))) << c.neighbour;
 
-  // Through the interface, as a player would: the gear opens the panel.
-  Tap("OptionsButton");
+  // Through the interface, as a player would: the corner control leads to the options.
+  OpenOptions(c.scene);
   EXPECT_NE(Find("OptionsPanel"), nullptr);
 }
 
@@ -232,7 +252,7 @@ std::vector<LayoutCase> LayoutCases() {
   std::vector<LayoutCase> cases;
   for (const Screen& s : kScreens) {
     cases.push_back({s, "MenuScene", "PlayButton"});
-    cases.push_back({s, "GameScene", "ExitButton"});
+    cases.push_back({s, "GameScene", "ClockPlate"});
   }
   return cases;
 }
