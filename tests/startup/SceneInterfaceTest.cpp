@@ -12,7 +12,8 @@
 #include "platform/ui/Text.hpp"
 #include "platform/ui/Ui.hpp"
 #include "services/GlobalFunctions.hpp"
-#include "startup/MenuController.hpp"
+#include "menu/MenuManager.hpp"
+#include "platform/device/Device.hpp"
 
 namespace hh {
 namespace {
@@ -28,13 +29,27 @@ class SceneInterfaceTest : public StartupTest {
     audio = rt.AddModule(std::make_unique<AudioSystem>(true));
   }
 
-  // Through the splash into the menu, and on into a level when asked.
+  // A player past the first start's prompts: language chosen, today's reward
+  // claimed, consent answered; so the menu opens with no panel over it.
+  static SerializationData Settled() {
+    SerializationData r;
+    r.language = 1;
+    r.lastDay2 = kToday;
+    r.statusEEA = MenuManager::kStatusOutside;
+    return r;
+  }
+
+  // Through the splash into the menu, and on into a level when asked. A test
+  // that wrote no save plays a settled player.
   void EnterScene(const std::string& scene) {
+    Device::SetToday(kToday);
+    if (!Exists("serialDat.gd")) WriteSave(Settled());
     Launch();
     ASSERT_TRUE(RunUntilScene("MenuScene", 3.0f));
     rt.Frame(kFrameSeconds);  // the menu's controller starts
     if (scene == "MenuScene") return;
     Tap("PlayButton");
+    Tap("LevelButton0");
     ASSERT_TRUE(RunUntilScene("GameScene", 1.0f));
     rt.Frame(kFrameSeconds);
   }
@@ -70,6 +85,12 @@ class SceneInterfaceTest : public StartupTest {
     rt.Frame(kFrameSeconds);
   }
 
+  void TearDown() override {
+    Device::ClearToday();
+    StartupTest::TearDown();
+  }
+
+  static constexpr int kToday = 200;
   Input* input = nullptr;
   Ui* ui = nullptr;
   AudioSystem* audio = nullptr;
@@ -83,7 +104,8 @@ TEST_F(SceneInterfaceTest, OptionsFromTheMenuSaveTheDraggedVolumeOnClosing) {
   Drag("MusicSlider", {-100.0f, 0.0f});
   const float dragged = Find("MusicSlider")->GetComponent<Slider>()->value();
   ASSERT_LT(dragged, SerializationData().musicVolume) << "the drag moved the slider";
-  EXPECT_FALSE(Exists("serialDat.gd")) << "the volume reaches the file when the panel closes";
+  EXPECT_FLOAT_EQ(SavedRecord().musicVolume, SerializationData().musicVolume)
+      << "the volume reaches the file when the panel closes";
 
   Tap("OptionsCloseButton");
   EXPECT_EQ(Find("OptionsPanel"), nullptr);
@@ -93,7 +115,7 @@ TEST_F(SceneInterfaceTest, OptionsFromTheMenuSaveTheDraggedVolumeOnClosing) {
   EXPECT_FLOAT_EQ(SavedRecord().soundsVolume, SerializationData().soundsVolume);
   float decibels = 0.0f;
   ASSERT_TRUE(audio->mixer().GetFloat(GlobalFunctions::kMusicParameter, decibels));
-  EXPECT_FLOAT_EQ(decibels, dragged + MenuController::kVolumeToDecibels);
+  EXPECT_FLOAT_EQ(decibels, dragged + MenuManager::kVolumeToDecibels);
 }
 
 struct SceneCase {
@@ -106,7 +128,7 @@ void PrintTo(const SceneCase& c, std::ostream* os) { *os << c.scene; }
 class HandOverTest : public SceneInterfaceTest, public ::testing::WithParamInterface<SceneCase> {};
 
 TEST_P(HandOverTest, SceneHandsItsInterfaceToTheServicesObject) {
-  SerializationData saved;
+  SerializationData saved = Settled();
   saved.gold = 48213;
   saved.statusEEA = GlobalFunctions::kStatusPersonalised;  // the options offer the advertising choice in the menu
   saved.musicVolume = 30.0f;
@@ -128,8 +150,8 @@ TEST_P(HandOverTest, SceneHandsItsInterfaceToTheServicesObject) {
   ASSERT_NE(Find("OptionsPanel"), nullptr);
   EXPECT_EQ(Find("AdsSettingsButton") != nullptr, GetParam().menuHandedOver);
   if (GetParam().menuHandedOver) {
-    Tap("AdsSettingsButton");  // the choice panel comes later; the press must reach the menu harmlessly
-    EXPECT_NE(Find("OptionsPanel"), nullptr);
+    Tap("AdsSettingsButton");
+    EXPECT_NE(Find("SelectAdsPanel"), nullptr) << "the options reopen the menu's advertising choice";
   }
 }
 
@@ -140,6 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, HandOverTest,
 struct BackCase {
   const char* scene;
   const char* afterSecondBack;  // with the panel closed by the first
+  const char* panelAfterSecondBack;
 };
 
 void PrintTo(const BackCase& c, std::ostream* os) { *os << c.scene; }
@@ -162,10 +185,12 @@ TEST_P(BackKeyTest, FirstClosesTheOptionsAndSavesThenTheSceneAnswers) {
   RunFor(1.0f);
   EXPECT_EQ(rt.activeScene(), GetParam().afterSecondBack);
   EXPECT_EQ(Find("OptionsPanel"), nullptr);
+  if (GetParam().panelAfterSecondBack) EXPECT_NE(Find(GetParam().panelAfterSecondBack), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, BackKeyTest,
-                         ::testing::Values(BackCase{"MenuScene", "MenuScene"}, BackCase{"GameScene", "MenuScene"}),
+                         ::testing::Values(BackCase{"MenuScene", "MenuScene", "ExitPanel"},
+                                           BackCase{"GameScene", "MenuScene", nullptr}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 // A run started straight in a level (--level) never saw the launch scene.
@@ -191,7 +216,9 @@ struct Screen {
 struct LayoutCase {
   Screen screen;
   const char* scene;
-  const char* neighbour;  // the scene's own control nearest the corner
+  const char* neighbour;     // the scene's own control nearest the corner
+  const char* cornerButton;  // beside the gold display
+  const char* cornerPanel;   // what it opens
 };
 
 void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.scene << " " << c.screen.width << "x" << c.screen.height; }
@@ -202,28 +229,29 @@ bool Overlap(const Rect& a, const Rect& b) {
   return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
 }
 
-TEST_P(CornerLayoutTest, GoldAndOptionsStayOnScreenApartAndBigEnoughToTouch) {
+TEST_P(CornerLayoutTest, GoldAndItsNeighbourStayOnScreenApartAndBigEnoughToTouch) {
   constexpr float kMinTouch = 80.0f;
   const LayoutCase& c = GetParam();
   ui->SetScreenSizeForTests(c.screen.width, c.screen.height);
   EnterScene(c.scene);
   const Rect screen = Rect::MinMax({}, ui->metrics().canvasSize());
 
-  const std::vector<std::string> corner = {"GoldDisplay", "Coin", "GoldText", "OptionsButton"};
+  const std::string button = c.cornerButton;
+  const std::vector<std::string> corner = {"GoldDisplay", "Coin", "GoldText", button};
   for (const std::string& name : corner) {
     const Rect box = Box(name);
     EXPECT_GE(box.xMin(), screen.xMin()) << name;
     EXPECT_LE(box.xMax(), screen.xMax()) << name;
     EXPECT_LE(box.yMax(), screen.yMax()) << name;
   }
-  EXPECT_GE(Box("OptionsButton").height, kMinTouch);
-  EXPECT_FALSE(Overlap(Box("GoldDisplay"), Box("OptionsButton")));
+  EXPECT_GE(Box(button).height, kMinTouch);
+  EXPECT_FALSE(Overlap(Box("GoldDisplay"), Box(button)));
   EXPECT_FALSE(Overlap(Box("GoldDisplay"), Box(c.neighbour))) << c.neighbour;
-  EXPECT_FALSE(Overlap(Box("OptionsButton"), Box(c.neighbour))) << c.neighbour;
+  EXPECT_FALSE(Overlap(Box(button), Box(c.neighbour))) << c.neighbour;
 
-  // Through the interface, as a player would: the gear opens the panel.
-  Tap("OptionsButton");
-  EXPECT_NE(Find("OptionsPanel"), nullptr);
+  // Through the interface, as a player would.
+  Tap(button);
+  EXPECT_NE(Find(c.cornerPanel), nullptr);
 }
 
 constexpr Screen kScreens[] = {{1280, 720}, {2340, 1080}, {1024, 768}};
@@ -231,8 +259,8 @@ constexpr Screen kScreens[] = {{1280, 720}, {2340, 1080}, {1024, 768}};
 std::vector<LayoutCase> LayoutCases() {
   std::vector<LayoutCase> cases;
   for (const Screen& s : kScreens) {
-    cases.push_back({s, "MenuScene", "PlayButton"});
-    cases.push_back({s, "GameScene", "ExitButton"});
+    cases.push_back({s, "MenuScene", "PlayButton", "GoldButton", "MoreGoldPanel"});
+    cases.push_back({s, "GameScene", "ExitButton", "OptionsButton", "OptionsPanel"});
   }
   return cases;
 }
