@@ -51,6 +51,7 @@ constexpr int kTranslationHelpButton = 12;
 
 // Daily reward panel.
 constexpr int kDayTitleText = 0;
+constexpr const char* kTakeGoldButton = "TakeGoldButton";
 constexpr int kDayTexts[] = {1, 3, 5};
 constexpr int kDayFrameRect = 1;
 constexpr int kDayBlockRects[] = {4, 8, 12};
@@ -147,7 +148,10 @@ const MethodTable* MenuManager::Methods() const {
 
 void MenuManager::Awake() {
   languageNumber = SerializationData::currentData->language;
-  if (languageNumber >= 1 && languageNumber <= kLanguageCount) SetLanguage(languageNumber);
+  if (languageNumber >= 1 && languageNumber <= kLanguageCount)
+    SetLanguage(languageNumber);
+  else
+    AfterLanguageChange();  // the column reads in the table's English behind the language panel
 }
 
 void MenuManager::Start() {
@@ -201,8 +205,11 @@ void MenuManager::AfterLanguageChange() {
                                   &Item::moregames, &Item::about,   &Item::exit};
     for (size_t i = 0; i < std::size(kColumnTexts); ++i)
       if (Text* t = column.Find<Text>(kColumnTexts[i])) t->text = *texts[i];
-    if (Image* flag = column.Find<Image>(kColumnFlagImage); flag && languageNumber >= 1)
-      flag->sprite = languageSprites[languageNumber - 1];
+    if (Image* flag = column.Find<Image>(kColumnFlagImage)) {
+      const bool chosen = languageNumber >= 1 && languageNumber <= kLanguageCount;
+      if (chosen) flag->sprite = languageSprites[languageNumber - 1];
+      flag->SetEnabled(chosen);
+    }
   }
   if (helicopersGarageButton)
     if (Text* t = helicopersGarageButton->GetComponentInChildren<Text>(true)) t->text = Item::helicoptersgarage;
@@ -421,9 +428,10 @@ void MenuManager::InstantiateRegularPlayPanel(int day) {
   for (int d = 0; d < 3; ++d) {
     parts.Get<Text>(kDayTexts[d]).text = *dayNames[d];
     Button& button = parts.Get<Button>(d);
-    if (d + 1 == day)
+    if (d + 1 == day) {
       button.onClick.AddListener([this] { DayRegularButton(); });
-    else
+      button.gameObject().name = kTakeGoldButton;  // scripts claim whichever day it is by this name
+    } else
       button.interactable = false;
   }
   regularPlayReward = kDayRewards[day - 1];
