@@ -16,7 +16,8 @@
 namespace hh {
 
 namespace {
-constexpr Color kDim{0.04f, 0.07f, 0.12f, 0.55f};
+constexpr Color kDim{0.04f, 0.07f, 0.12f, 0.7f};
+constexpr Color kBand{1.0f, 0.96f, 0.88f, 0.25f};
 constexpr Vec2 kStripAnchor{0.0f, 0.5f};
 constexpr float kStripHeight = 240.0f;
 constexpr Vec2 kFace{LevelsPanelPrefab::kButtonWidth, LevelsPanelPrefab::kButtonHeight};
@@ -76,6 +77,7 @@ LevelsPanelPrefab::Parts LevelsPanelPrefab::Build(GameObject& canvas) {
   stripRect.pivot = kStripAnchor;
   stripRect.anchoredPosition = {0.0f, 0.0f};
   stripRect.sizeDelta = {kStripWidth, kStripHeight};
+  strip.AddComponent<Image>()->color = kBand;  // a light band the buttons ride on
   scroll->content = &stripRect;
   for (int i = 0; i < kLevels; ++i) parts.levelButtons[i] = &LevelButton(strip, i);
 

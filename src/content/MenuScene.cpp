@@ -37,9 +37,9 @@ namespace {
 // at (1, 0.5), so the backdrop covers both views, up to a 21:9 screen.
 constexpr float kCameraSize = MenuCamera::kZoomedOutSize;
 constexpr Vec2 kLandscape{24.0f, 13.5f};
-constexpr Vec2 kPadAt{3.4f, -3.55f};
+constexpr Vec2 kPadAt{3.4f, -2.45f};
 constexpr Vec2 kPad{4.4f, 0.9f};
-constexpr Vec2 kHelicopterAt{3.4f, -2.1f};
+constexpr Vec2 kHelicopterAt{3.4f, -1.0f};
 constexpr Vec2 kHelicopter{4.2f, 2.37f};
 constexpr Vec2 kCloudsMin{-12.0f, 1.2f};
 constexpr Vec2 kCloudsMax{12.0f, 6.0f};

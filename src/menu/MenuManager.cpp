@@ -1,5 +1,6 @@
 #include "MenuManager.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -119,7 +120,14 @@ const char* NoticeLine(SaveNotice notice) {
   return "";
 }
 
-void SetSize(PanelParts& parts, int rect, Vec2 size) { parts.Get<RectTransform>(rect).sizeDelta = size; }
+// The language sizes were made for wide screens; on a narrower one (4:3) a
+// frame keeps a margin to the screen's edges rather than leaving the screen.
+constexpr float kScreenMargin = 16.0f;
+
+void SetSize(PanelParts& parts, int rect, Vec2 size) {
+  const float room = ScreenMetrics::Current().canvasSize().x - 2.0f * kScreenMargin;
+  parts.Get<RectTransform>(rect).sizeDelta = {std::min(size.x, room), size.y};
+}
 
 // A size for languages 10, 9 and 7 where a panel has one; zero keeps the template's.
 Vec2 LanguageSize(int language, Vec2 bangla, Vec2 german, Vec2 russian) {
