@@ -83,22 +83,26 @@ constexpr Vec2 kClockTextSize{180.0f, 60.0f};
 constexpr float kClockFont = 40.0f;
 constexpr Vec2 kStarSize{34.0f, 34.0f};
 
-// Steering on the lower left, the hook on the lower right, the vehicle's
-// speed-up between them above the progress bar.
+// Steering on the lower left, the hook on the lower right with the vehicle's
+// speed-up above it: the camera keeps the helicopter in the middle, so the
+// middle of the screen stays clear.
 constexpr Vec2 kJoystickAt{175.0f, 185.0f};
 constexpr Vec2 kJoystickSize{240.0f, 240.0f};
 constexpr Vec2 kKnobSize{96.0f, 96.0f};
 constexpr Vec2 kLoadButtonAt{-140.0f, 160.0f};
 constexpr Vec2 kLoadButtonSize{170.0f, 170.0f};
 constexpr Vec2 kLoadIconSize{120.0f, 120.0f};
-constexpr Vec2 kSpeedUpAt{0.0f, 150.0f};
+constexpr Vec2 kSpeedUpAt{-120.0f, 345.0f};
 constexpr Vec2 kSpeedUpSize{130.0f, 130.0f};
 constexpr Vec2 kSpeedUpIconAt{0.0f, -30.0f};
 constexpr Vec2 kSpeedUpIconSize{54.0f, 32.0f};
 constexpr Vec2 kProgressAt{0.0f, 42.0f};
 constexpr Vec2 kProgressSize{560.0f, 36.0f};
-constexpr Vec2 kMarkerSize{52.0f, 52.0f};
-constexpr Vec2 kMarkerIconSize{40.0f, 26.0f};
+constexpr Vec2 kMarkerSize{56.0f, 56.0f};
+constexpr Vec2 kMarkerIconSize{28.0f, 28.0f};
+constexpr Vec2 kMarkerIconAt{0.0f, 3.5f};  // the pin's round window sits a little above its centre
+constexpr Vec2 kProgressArt{600.0f, 36.0f};
+constexpr float kProgressEnds = 40.0f;  // the start and finish flags, kept whole when the bar is sized
 constexpr Color kSpeedUpBase = VehiclePrefabs::kButtonBaseColor;
 
 // --- Sound ---------------------------------------------------------------------
@@ -178,7 +182,7 @@ HelicopterJoystick& BuildJoystick(GameObject& canvas) {
 // Images in hierarchy order: [0] the face, [1] the first arrow, [2] the
 // second arrow (top gear), [3] the vehicle's icon.
 Button& BuildSpeedUpButton(GameObject& canvas) {
-  GameObject& o = UiFactory::Element(canvas, "SpeedUpButton", Anchors::kBottom, kSpeedUpAt, kSpeedUpSize);
+  GameObject& o = UiFactory::Element(canvas, "SpeedUpButton", {1.0f, 0.0f}, kSpeedUpAt, kSpeedUpSize);
   Image* face = o.AddComponent<Image>();
   face->sprite = Sprite{"hud/speedup_base.svg", kSpeedUpSize};
   face->color = kSpeedUpBase;
@@ -200,10 +204,13 @@ struct ProgressBar {
 // bar's own width is the whole road length.
 ProgressBar BuildProgressBar(GameObject& canvas) {
   Image& track = UiFactory::Picture(canvas, "ProgressBar", "hud/progress_track.svg", Anchors::kBottom, kProgressAt, kProgressSize);
+  track.sprite.size = kProgressArt;
+  track.type = Image::Type::Sliced;
+  track.border = kProgressEnds;
   GameObject& road = UiFactory::Element(track.gameObject(), "ProgressRoad", Anchors::kMiddleLeft, {}, {0.0f, kProgressSize.y});
   auto marker = [&](const char* name, const char* icon) -> RectTransform& {
     Image& pin = UiFactory::Picture(road, name, "hud/marker.svg", Anchors::kCentre, {}, kMarkerSize);
-    UiFactory::Picture(pin.gameObject(), "Icon", icon, Anchors::kCentre, {}, kMarkerIconSize);
+    UiFactory::Picture(pin.gameObject(), "Icon", icon, Anchors::kCentre, kMarkerIconAt, kMarkerIconSize);
     return pin.rectTransform();
   };
   RectTransform& vehicle = marker("VehicleMarker", "hud/icon_truck.svg");

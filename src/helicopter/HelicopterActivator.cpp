@@ -1,17 +1,298 @@
 #include "HelicopterActivator.hpp"
 
-namespace hh {
+#include <cmath>
+#include <vector>
 
-// Placeholder bodies until the helicopter driver lands.
+#include "helicopter/HandlerTrigger.hpp"
+#include "helicopter/HeavyLoadGround.hpp"
+#include "helicopter/HelicopterController.hpp"
+#include "helicopter/HelicopterJoystick.hpp"
+#include "helicopter/PointerEventList.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Quaternion.hpp"
+#include "platform/core/Runtime.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/physics/Collider2D.hpp"
+#include "platform/physics/ConstantForce2D.hpp"
+#include "platform/physics/FixedJoint2D.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
+#include "session/UIManager.hpp"
+#include "startup/save/SerializationData.hpp"
+
+namespace hh {
+namespace {
+
+constexpr int kSpriteIdle = 0;
+constexpr int kSpriteArmed = 1;
+constexpr int kSpriteHolding = 2;
+constexpr int kOverlayImage = 1;  // the button's cool-down overlay, among its images
+constexpr int kSharedColourRenderers[] = {7, 8};
+
+constexpr int kLightningSprite = 0;
+constexpr int kBombSprite = 1;
+constexpr int kGunSprite = 2;
+constexpr int kRocketSprite = 3;
+
+}  // namespace
+
 void HelicopterActivator::Awake() {
+  caughtSinceTap_.reserve(kCatchesPerHold);
   HelicopterActivatorScript = this;
   UIManagerScript = uiManager.get();
+  const int h = SerializationData::currentData->currentHelicopter;
+  InstantiateHelicopter();
+  MakeSpecialAbilityButton(h);
 }
-void HelicopterActivator::Update() {}
-void HelicopterActivator::FixedUpdate() {}
-void HelicopterActivator::InstantiateHelicopter() {}
-void HelicopterActivator::TakeLoadButton() {}
-void HelicopterActivator::JoinLoad(Collider2D&) {}
-void HelicopterActivator::JoinHeavyLoad(Collider2D&) {}
+
+void HelicopterActivator::OnDestroy() {
+  if (HelicopterActivatorScript == this) {
+    HelicopterActivatorScript = nullptr;
+    UIManagerScript = nullptr;
+  }
+}
+
+void HelicopterActivator::InstantiateHelicopter() {
+  if (currentHelicopter) Destroy(&currentHelicopter->gameObject());
+  const int h = SerializationData::currentData->currentHelicopter;
+  GameObject* model = Instantiate(helicopterObjects[static_cast<size_t>(h)], &transform());
+  currentHelicopter = model->GetComponent<HelicopterController>();
+  currentHelicopter->uiManager = uiManager;
+
+  helicopterRb = model->GetComponent<Rigidbody2D>();
+  loadJoint = currentHelicopter->loadJoint;
+  helicopterSound = currentHelicopter->helicopterSound;
+  accelerationForce = currentHelicopter->accelerationForce;
+  handlerTrigger = currentHelicopter->handlerTrigger;
+  constantForce = currentHelicopter->constantForce;
+  ColourParts(*model, h);
+
+  flying = true;
+  if (coolingDown) {
+    coolingDown = false;
+    if (cooldownImage) cooldownImage->fillAmount = 0.0f;
+  }
+  blockSteer = false;
+  if (helicopterButtons) helicopterButtons->SetActive(true);
+  loadButtonEnabled = false;
+  if (loadButton) loadButton->sprite = takeLoadSprites[kSpriteIdle];
+  caughtSinceTap_.clear();
+
+  if (h == kRocketHelicopter) LoadRocket();
+}
+
+// The garage's colour numbers pick palette entries; a number outside the
+// palette (an edited save file) leaves that part in its drawn grey.
+void HelicopterActivator::ColourParts(GameObject& model, int h) const {
+  const std::vector<SpriteRenderer*> renderers = model.GetComponentsInChildren<SpriteRenderer>();
+  const auto& parts = SerializationData::currentData->helicopterParts[static_cast<size_t>(h)];
+  auto paint = [&](size_t renderer, int part) {
+    const int colour = parts[static_cast<size_t>(part)];
+    if (renderer >= renderers.size() || colour < 0 || colour >= static_cast<int>(helicopterColors.size())) return;
+    renderers[renderer]->color = helicopterColors[static_cast<size_t>(colour)];
+  };
+  const int count = SerializationData::PartCount(h);
+  for (int i = 0; i < count; ++i) paint(static_cast<size_t>(i + 1), i);
+  if (h >= kSpecialColourFrom)
+    for (int renderer : kSharedColourRenderers) paint(static_cast<size_t>(renderer), kSharedColourPart);
+}
+
+// The loaded rocket hangs on the model; the rocket template comes with the abilities.
+void HelicopterActivator::LoadRocket() {
+  rocketJoint = currentHelicopter->rocketJoint;
+  if (!rocketJoint || !rocketPrefab.build || !currentHelicopter->rocketSpawn) return;
+  rocketJoint->SetEnabled(false);
+  GameObject* rocket = Instantiate(rocketPrefab, currentHelicopter->rocketSpawn->transform().position());
+  rocketJoint->SetConnectedBody(rocket->GetComponent<Rigidbody2D>());
+  rocketJoint->SetEnabled(true);
+}
+
+void HelicopterActivator::MakeSpecialAbilityButton(int h) {
+  const bool held = h == kLightningHelicopter || h == kGunHelicopter;
+  const bool clicked = h == kBombHelicopter || h == kRocketHelicopter;
+  if (!(held || clicked) || !specialAbilityButtonPrefab.build) return;
+  Transform* parent = helicopterButtons ? &helicopterButtons->transform() : nullptr;
+  specialAbilityButton = Instantiate(specialAbilityButtonPrefab, parent);
+  const std::vector<Image*> images = specialAbilityButton->GetComponentsInChildren<Image>();
+  Button* button = specialAbilityButton->GetComponent<Button>();
+  if (held) {
+    const bool lightning = h == kLightningHelicopter;
+    images[0]->sprite = specialAbilitySprites[lightning ? kLightningSprite : kGunSprite];
+    PointerEventList* events = specialAbilityButton->GetComponent<PointerEventList>();
+    if (lightning) {
+      events->onPointerDown.AddListener([this] { LightningButtonDown(); });
+      events->onPointerUp.AddListener([this] { LightningButtonUp(); });
+    } else {
+      events->onPointerDown.AddListener([this] { BulletButtonDown(); });
+      events->onPointerUp.AddListener([this] { BulletButtonUp(); });
+    }
+    // A held ability has no cool-down, and its presses go to the event list
+    // rather than to a click.
+    images[kOverlayImage]->SetEnabled(false);
+    if (button) button->SetEnabled(false);
+  } else {
+    const Sprite& icon = specialAbilitySprites[h == kBombHelicopter ? kBombSprite : kRocketSprite];
+    images[0]->sprite = icon;
+    if (h == kBombHelicopter)
+      button->onClick.AddListener([this] { BombButton(); });
+    else
+      button->onClick.AddListener([this] { RocketButton(); });
+    cooldownImage = images[kOverlayImage];
+    cooldownImage->sprite = icon;
+  }
+}
+
+void HelicopterActivator::Update() {
+  if (coolingDown && cooldownImage) {
+    const float wait = SerializationData::currentData->currentHelicopter == kRocketHelicopter ? rocketWaitTime
+                                                                                              : bombWaitTime;
+    cooldownImage->fillAmount -= Time::deltaTime() / wait;
+  }
+  if (Input::GetKeyDown(Key::Space)) TakeLoadButton();
+}
+
+Vec2 HelicopterActivator::SteeringInput() const {
+  Vec2 input = helicopterJoystick ? helicopterJoystick->JoystickPosition() : Vec2{};
+  if (input == Vec2{}) {
+    input = Input::Stick();
+    // Two keys at once make a diagonal as long as the joystick's.
+    if (input.Length() > 1.0f) input = input.Normalized();
+  }
+  return input;
+}
+
+void HelicopterActivator::FixedUpdate() {
+  if (!currentHelicopter || !helicopterRb) return;
+  if (helicopterSound) helicopterSound->pitch = helicopterRb->velocity().Length() * kPitchPerSpeed + kBasePitch;
+  const Vec2 input = SteeringInput();
+  if (input != Vec2{})
+    Steer(input);
+  else
+    Settle();
+}
+
+void HelicopterActivator::Steer(Vec2 input) {
+  if (!flying) {
+    flying = true;
+    helicopterRb->SetFreezeRotation(false);
+  }
+  Transform& model = currentHelicopter->transform();
+  model.SetRotation(Quaternion::Lerp(model.rotation(), Quaternion::Euler(-kMaxTilt * input.x), kTiltFactor));
+
+  const Vec2 at = model.position();
+  const float steps = Time::fixedDeltaTime() * kForceStepsPerSecond;
+  const float push = accelerationForce * steps;
+  const float fy = (at.y < kCeiling || input.y < 0.0f) ? input.y * push : 0.0f;
+  const bool inside = heliBorderMin < at.x && at.x < heliBorderMax;
+  const bool backFromRight = at.x > heliBorderMax && input.x < 0.0f;
+  const bool backFromLeft = at.x < heliBorderMin && input.x > 0.0f;
+  const float fx = (inside || backFromRight || backFromLeft) ? input.x * push : 0.0f;
+  helicopterRb->AddForce({fx, fy});
+}
+
+// Without input the helicopter drifts on; only its attitude eases back to a
+// slight nose-down rest, and once there the rotation is frozen.
+void HelicopterActivator::Settle() {
+  Transform& model = currentHelicopter->transform();
+  const float z = model.rotation().z;
+  if (z > kRestBandHigh || z < kRestBandLow) {
+    model.SetRotation(Quaternion::Lerp(model.rotation(), Quaternion::Euler(kRestTilt), kRestFactor));
+  } else if (flying) {
+    flying = false;
+    helicopterRb->SetFreezeRotation(true);
+  }
+}
+
+void HelicopterActivator::TakeLoadButton() {
+  if (!loadButtonEnabled) {
+    loadButtonEnabled = true;
+    if (handlerTrigger) {
+      handlerTrigger->canTakeLoad = true;
+      handlerTrigger->canTakeHeavyLoad = true;
+    }
+    if (loadButton) loadButton->sprite = takeLoadSprites[kSpriteArmed];
+    return;
+  }
+  if (constantForce) constantForce->force = {0.0f, kBaseLift};
+  loadButtonEnabled = false;
+  if (handlerTrigger) {
+    handlerTrigger->canTakeLoad = false;
+    handlerTrigger->canTakeHeavyLoad = false;
+  }
+  if (loadJoint) {
+    if (renamedTag)
+      if (Rigidbody2D* held = loadJoint->connectedBody()) held->gameObject().tag = tempTag;
+    loadJoint->SetEnabled(false);
+  }
+  if (uiManager) uiManager->PlayShortSound(kHookSound);
+  if (loadButton) loadButton->sprite = takeLoadSprites[kSpriteIdle];
+  renamedTag = false;
+  if (loadJoint) loadJoint->SetAutoConfigureConnectedAnchor(true);
+  caughtSinceTap_.clear();
+}
+
+bool HelicopterActivator::CaughtBefore(const Rigidbody2D& body) const {
+  for (const Ref<Rigidbody2D>& caught : caughtSinceTap_)
+    if (caught.get() == &body) return true;
+  return false;
+}
+
+void HelicopterActivator::RememberCatch(Rigidbody2D& body) {
+  // A full list forgets the oldest catches rather than grow.
+  if (caughtSinceTap_.size() == kCatchesPerHold) caughtSinceTap_.erase(caughtSinceTap_.begin());
+  caughtSinceTap_.emplace_back(&body);
+}
+
+void HelicopterActivator::HoldOnJoint(Rigidbody2D& body) {
+  RememberCatch(body);
+  // The anchor on the load is worked out now: the joint itself connects only
+  // at the next step, by when the load would have moved on.
+  const Vec2 hookPoint = loadJoint->transform().TransformPoint(loadJoint->anchor());
+  loadJoint->SetConnectedBody(&body);
+  loadJoint->SetEnabled(true);
+  loadJoint->SetConnectedAnchor(body.transform().InverseTransformPoint(hookPoint));
+  loadJoint->SetAutoConfigureConnectedAnchor(false);
+}
+
+void HelicopterActivator::JoinLoad(Collider2D& load) {
+  Rigidbody2D* body = load.attachedRigidbody();
+  // Also keeps a load with several shapes, which all report in the step
+  // before the joint connects and silences them, from being caught twice.
+  if (!body || !loadJoint || CaughtBefore(*body)) return;
+  if (constantForce) constantForce->force.y += body->mass() * kGravity;
+  renamedTag = false;
+  HoldOnJoint(*body);
+  GameObject& held = body->gameObject();
+  if (held.CompareTag("Coal") || held.CompareTag("ExplodableLoad")) {
+    tempTag = held.tag;
+    held.tag = "TempTag";
+    renamedTag = true;
+  }
+  if (loadButton) loadButton->sprite = takeLoadSprites[kSpriteHolding];
+  if (uiManager) uiManager->PlayShortSound(kHookSound);
+}
+
+void HelicopterActivator::JoinHeavyLoad(Collider2D& load) {
+  Rigidbody2D* body = load.attachedRigidbody();
+  if (!body || !loadJoint || CaughtBefore(*body)) return;
+  renamedTag = true;
+  HoldOnJoint(*body);
+  body->gameObject().tag = HeavyLoadGround::kCarriedTag;
+  tempTag = "HeavyLoad";
+  if (loadButton) loadButton->sprite = takeLoadSprites[kSpriteHolding];
+  if (uiManager) uiManager->PlayShortSound(kHookSound);
+}
+
+// The abilities come with the weapons; the button already calls these.
+void HelicopterActivator::LightningButtonDown() {}
+void HelicopterActivator::LightningButtonUp() {}
+void HelicopterActivator::BulletButtonDown() {}
+void HelicopterActivator::BulletButtonUp() {}
+void HelicopterActivator::BombButton() {}
+void HelicopterActivator::RocketButton() {}
 
 }  // namespace hh

@@ -8,6 +8,7 @@
 #include "platform/core/Component.hpp"
 #include "platform/core/Prefab.hpp"
 #include "platform/core/Ref.hpp"
+#include "platform/core/Vec2.hpp"
 #include "platform/render/Sprite.hpp"
 
 namespace hh {
@@ -31,6 +32,31 @@ class UIManager;
 // button.
 class HelicopterActivator : public Component {
  public:
+  // The lift that carries the 5.3 kg of every model under gravity 9.80665.
+  static constexpr float kBaseLift = 51.97525f;
+  static constexpr float kGravity = 9.80665f;
+  // Above this height the helicopter may be pushed down but not up.
+  static constexpr float kCeiling = 8.0f;
+  // The steering force is given per 50 steps a second, so the step length scales it.
+  static constexpr float kForceStepsPerSecond = 50.0f;
+  static constexpr float kMaxTilt = 10.0f;          // degrees at full sideways input
+  static constexpr float kTiltFactor = 0.04f;       // share of the way per step
+  static constexpr float kRestTilt = -4.0f;         // degrees, nose a little down
+  static constexpr float kRestFactor = 0.05f;
+  // The rest band, on the z component of the rotation quaternion.
+  static constexpr float kRestBandHigh = -0.03f;
+  static constexpr float kRestBandLow = -0.05f;
+  static constexpr float kPitchPerSpeed = 1.0f / 25.0f;
+  static constexpr float kBasePitch = 0.9f;
+  static constexpr int kHookSound = 2;
+  static constexpr int kSpecialColourFrom = 9;      // models whose renderers [7] and [8] share part 5's colour
+  static constexpr int kSharedColourPart = 5;
+  static constexpr int kHeavyLoadHelicopter = 10;
+  static constexpr int kLightningHelicopter = 7;
+  static constexpr int kBombHelicopter = 8;
+  static constexpr int kGunHelicopter = 9;
+  static constexpr int kRocketHelicopter = 11;
+
   static inline HelicopterActivator* HelicopterActivatorScript = nullptr;
   static inline UIManager* UIManagerScript = nullptr;
 
@@ -66,6 +92,11 @@ class HelicopterActivator : public Component {
   Ref<Image> loadButton;  // scene
   float heliBorderMax = 0.0f;
   float heliBorderMin = 0.0f;
+  Prefab bombPrefab;    // scene
+  Prefab bulletPrefab;  // scene
+  bool bulletOn = false;
+  Ref<FixedJoint2D> rocketJoint;
+  Prefab rocketPrefab;  // scene
   Ref<Image> cooldownImage;
   bool coolingDown = false;
   float rocketWaitTime = 2.0f;
@@ -74,11 +105,41 @@ class HelicopterActivator : public Component {
   void Awake() override;
   void Update() override;
   void FixedUpdate() override;
+  void OnDestroy() override;
 
   void InstantiateHelicopter();
   void TakeLoadButton();
   void JoinLoad(class Collider2D& load);
   void JoinHeavyLoad(class Collider2D& load);
+
+  // The special-ability button's handlers; the abilities themselves come later.
+  void LightningButtonDown();
+  void LightningButtonUp();
+  void BulletButtonDown();
+  void BulletButtonUp();
+  void BombButton();
+  void RocketButton();
+
+  // The joystick's vector, or the keys and gamepad stick while it is untouched,
+  // so that keyboard players and scripts fly the same way.
+  Vec2 SteeringInput() const;
+
+ private:
+  // Loads caught since the hook was last tapped. A load that the joint let go
+  // for another may still sit in the hook's area; it is not caught (and its
+  // weight not added) a second time before the release.
+  static constexpr size_t kCatchesPerHold = 8;
+  std::vector<Ref<Rigidbody2D>> caughtSinceTap_;
+  bool CaughtBefore(const Rigidbody2D& body) const;
+  void RememberCatch(Rigidbody2D& body);
+
+  void ColourParts(GameObject& model, int helicopter) const;
+  void MakeSpecialAbilityButton(int helicopter);
+  void LoadRocket();
+  void Steer(Vec2 input);
+  void Settle();
+  // Holds the body rigidly on the hook where it is now.
+  void HoldOnJoint(Rigidbody2D& body);
 };
 
 }  // namespace hh

@@ -32,6 +32,9 @@ class HelicopterController : public Component {
   bool helicopterRun = true;
 
   void OnTriggerEnter2D(Collider2D& other) override;
+
+ private:
+  void ShowWreck();
 };
 
 }  // namespace hh

@@ -2,6 +2,7 @@
 #include <array>
 #include <vector>
 
+#include "level/LevelFile.hpp"
 #include "level/LevelTables.hpp"
 #include "platform/core/Color.hpp"
 #include "platform/core/Component.hpp"
@@ -58,8 +59,24 @@ class ItemsManager : public Component {
   void SetItems();
   // The layout of the current level, reached as "SetItemsLevel0" .. "SetItemsLevel99".
   void SetItemsLevel(int level);
+  // A layout's operations in order, on the current level root.
+  void RunLayout(const LevelFile& file);
+
+  // Package slots of a ground level's scenery row for that right border.
+  static int GroundSlotCount(float levelMaxBorder);
+  // The vehicle manager's type for a vehicle number of the tables.
+  static int VehicleType(int vehicleNumber);
 
  private:
+  void TearDown();
+  void PlaceVehicles(int vehicleNumber);
+  // Both return the level's flag template.
+  const Prefab& PlaceWater();
+  const Prefab& PlaceGrass(int level, int terrain);
+  void Adjust(const LevelFile::Step& step, GameObject& placed);
+  void Tint(LevelFile::TintForm form, GameObject& placed);
+  void MoveGoal(const LevelFile& file);
+
   std::array<int, LevelTables::kLevelCount> terrainNumbers{};
   std::array<int, LevelTables::kLevelCount> vehicleNumbers{};
 };

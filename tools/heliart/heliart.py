@@ -792,9 +792,9 @@ def draw_gear(c, m, wreck=False):
         c.fill(m.gear, c.gradient(METAL_SHADE if not wreck else WRECK))
 
 
-def rotor_polys(m):
+def rotor_polys(m, rotors=None):
     discs, blades, hubs = [], [], []
-    for x, y, span in m.rotors:
+    for x, y, span in (m.rotors if rotors is None else rotors):
         discs.append(ellipse(x, y, span, 0.085))
         blades.append(parse_path("M %f %f L %f %f Q %f %f %f %f L %f %f Q %f %f %f %f Z" % (
             x - span, y - 0.008, x + span, y - 0.008, x + span + 0.02, y + 0.004, x + span, y + 0.016,
@@ -803,8 +803,8 @@ def rotor_polys(m):
     return discs, blades, hubs
 
 
-def draw_rotor(c, m):
-    discs, blades, hubs = rotor_polys(m)
+def draw_rotor(c, m, rotors=None):
+    discs, blades, hubs = rotor_polys(m, rotors)
     if not discs:
         return
     # A faint disc reads as the blur of the spinning blades.
@@ -884,9 +884,11 @@ def write_model(m):
         c.fill(circle(x, y, r, 12), colour)
     c.save(os.path.join(folder, "details.svg"))
 
-    c = new_canvas(m)
-    draw_rotor(c, m)
-    c.save(os.path.join(folder, "rotor.svg"))
+    # One layer per rotor, so that each can spin about its own hub.
+    for number, rotor in enumerate(m.rotors):
+        c = new_canvas(m)
+        draw_rotor(c, m, [rotor])
+        c.save(os.path.join(folder, rotor_file(number)))
 
     if m.tail_rotor:
         c = new_canvas(m)
@@ -959,6 +961,55 @@ def write_crash(m, folder):
     c.save(os.path.join(folder, "crash.svg"))
 
 
+def rotor_file(number):
+    return "rotor.svg" if number == 0 else "rotor%d.svg" % (number + 1)
+
+
+# Flight tuning per model. The lift always balances the model's 5.3 kg; the
+# steering force decides how briskly it moves and, against the drag, its top
+# speed (force / (5.3 x drag)): from about 6.8 units/s for the first model to
+# about 9 for the last, the garage's power order. A drag of 2 lets a released
+# helicopter lose nearly all its speed within 1.5 s.
+BASE_ACCELERATION = 72.0
+ACCELERATION_PER_POWER = 2.1
+FLIGHT_DRAG = 2.0
+FLIGHT_ANGULAR_DRAG = 2.5
+
+
+def flight(m):
+    return {"accelerationForce": round(BASE_ACCELERATION + ACCELERATION_PER_POWER * m.index, 2),
+            "drag": FLIGHT_DRAG, "angularDrag": FLIGHT_ANGULAR_DRAG}
+
+
+def skid_bottom(m):
+    """The lowest point of the gear (or of the collider, if that reaches lower):
+    where the model stands on the ground."""
+    ys = [y for poly in m.gear + m.gear_dark for _, y in poly] + [y for _, y in m.collider]
+    return round(min(ys), 3)
+
+
+HOOK_SIZE = (0.3, 0.3)  # world units; the picture hangs from the middle of its top edge
+
+
+def write_hook():
+    """The cable and the hook that hang under every model: a shackle on the
+    cable, then the hook's shank and its bowl, open to the front."""
+    w, h = HOOK_SIZE[0] * PIXELS_PER_UNIT, HOOK_SIZE[1] * PIXELS_PER_UNIT
+    cx = w / 2
+    hook = "M %.1f %.1f L %.1f %.1f A %.1f %.1f 0 0 1 %.1f %.1f L %.1f %.1f" % (
+        cx, 0.52 * h, cx, 0.72 * h, 0.15 * w, 0.15 * w, cx - 0.3 * w, 0.72 * h, cx - 0.3 * w, 0.64 * h)
+    svg = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
+           '<line x1="%.1f" y1="0" x2="%.1f" y2="%.1f" stroke="%s" stroke-width="6" stroke-linecap="round"/>\n'
+           '<line x1="%.1f" y1="0" x2="%.1f" y2="%.1f" stroke="%s" stroke-width="2.5" stroke-linecap="round"/>\n'
+           '<path d="%s" fill="none" stroke="%s" stroke-width="11" stroke-linecap="round" stroke-linejoin="round"/>\n'
+           '<path d="%s" fill="none" stroke="%s" stroke-width="5" stroke-linecap="round" stroke-linejoin="round"/>\n'
+           '<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="4" fill="%s" stroke="%s" stroke-width="4"/>\n'
+           '</svg>\n') % (w, h, w, h, cx, cx, 0.45 * h, INK, cx, cx, 0.45 * h, METAL_LIGHT,
+                          hook, INK, hook, METAL_LIGHT, cx - 0.14 * w, 0.36 * h, 0.28 * w, 0.2 * h, METAL, INK)
+    with open(os.path.join(ART_DIR, "hook.svg"), "w") as f:
+        f.write(svg)
+
+
 def pt(p):
     return [round(p[0], 3), round(p[1], 3)]
 
@@ -968,7 +1019,8 @@ def describe(m):
     for number in range(len(m.parts)):
         layers.append({"file": "part%d.svg" % number, "tinted": True, "part": number})
     layers.append({"file": "details.svg", "tinted": False})
-    layers.append({"file": "rotor.svg", "tinted": False, "role": "rotor"})
+    for number in range(len(m.rotors)):
+        layers.append({"file": rotor_file(number), "tinted": False, "role": "rotor"})
     if m.tail_rotor:
         layers.append({"file": "tailrotor.svg", "tinted": False, "role": "tailRotor"})
     folder = "helicopters/h%02d/" % m.index
@@ -990,6 +1042,8 @@ def describe(m):
         "bullets": [pt(p) for p in m.bullets],
         "rockets": [pt(p) for p in m.rockets],
         "collider": [pt(p) for p in m.collider],
+        "skidBottom": skid_bottom(m),
+        "flight": flight(m),
     }
 
 
@@ -1037,13 +1091,16 @@ def main():
         fit_canvas(m)
     for m in models:
         write_model(m)
+    write_hook()
     with open(os.path.join(DATA_DIR, "models.json"), "w") as f:
         f.write(compact_json({"about": "Generated by tools/heliart/heliart.py. Points are world units about the "
                                        "centre of mass; pivot is where that centre sits, as a fraction of the "
                                        "picture from its bottom left. Layers stack in order on one canvas; "
-                                       "tinted layers carry the part of that number. hookTrigger is the size "
-                                       "of the box hanging under the hook point; the lightning beam leaves "
-                                       "from the bullets point.",
+                                       "tinted layers carry the part of that number; each rotor has a layer "
+                                       "of its own. hookTrigger is the size of the box hanging under the hook "
+                                       "point; the lightning beam leaves from the bullets point. skidBottom is "
+                                       "where the model stands; flight holds the steering force, drag and "
+                                       "angular drag.",
                               "models": [describe(m) for m in models]}) + "\n")
     with open(os.path.join(DATA_DIR, "palette.json"), "w") as f:
         f.write(compact_json({"colors": [{"index": k, "name": n, "hex": h} for k, (n, h) in enumerate(PALETTE)]})

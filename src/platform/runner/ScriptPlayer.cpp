@@ -20,8 +20,8 @@ enum Phase { kBegin = 0, kDown = 1, kDone = 2 };
 // fly-to steers like a calm pilot: it asks for a speed toward the target that
 // shrinks as the target nears, and pushes the stick by how far the object's
 // speed is from that. It has arrived when it is close and nearly still.
-constexpr float kArrivalDistance = 0.25f;
-constexpr float kArrivalSpeed = 0.5f;
+constexpr float kArrivalDistance = 0.1f;
+constexpr float kArrivalSpeed = 0.3f;
 constexpr float kApproachRate = 1.5f;   // wanted speed per unit of distance
 constexpr float kCruiseSpeed = 6.0f;    // the wanted speed's cap
 constexpr float kStickPerSpeed = 0.6f;  // stick per unit of speed missing

@@ -179,8 +179,8 @@ TEST_F(ScriptPlayerTest, FlyToSteersAnObjectToAPointAndLetsGo) {
     SCOPED_TRACE(testing::Message() << "to " << target.x << ", " << target.y);
     frames.clear();
     Play(("fly-to Craft " + std::to_string(target.x) + " " + std::to_string(target.y) + " 10\nframes 1\n").c_str());
-    EXPECT_LT((craft->transform().position() - target).Length(), 0.25f);
-    EXPECT_LT(craft->velocity.Length(), 0.5f) << "arrives nearly still";
+    EXPECT_LT((craft->transform().position() - target).Length(), 0.1f);
+    EXPECT_LT(craft->velocity.Length(), 0.3f) << "arrives nearly still";
     EXPECT_EQ(frames.back().stick, (Vec2{})) << "and lets go of the stick";
   }
   craft->stuck = true;

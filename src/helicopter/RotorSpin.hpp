@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/core/Component.hpp"
+
+namespace hh {
+
+// Turns a rotor's picture about its hub. Seen from the side a main rotor only
+// narrows and widens as its blades come round; a tail rotor faces the player
+// and turns in the picture's plane.
+class RotorSpin : public Component {
+ public:
+  enum class Kind { Main, Tail };
+  // Blade passes a second for the main rotor, degrees a second for the tail.
+  static constexpr float kMainSpeed = 14.0f;
+  static constexpr float kTailSpeed = 1500.0f;
+  // The narrowest the main rotor looks, as a share of its span.
+  static constexpr float kMainNarrowest = 0.3f;
+
+  Kind kind = Kind::Main;
+
+  void Update() override;
+
+ private:
+  float phase_ = 0.0f;
+};
+
+}  // namespace hh
