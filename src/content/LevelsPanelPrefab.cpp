@@ -17,18 +17,17 @@ namespace hh {
 
 namespace {
 constexpr Color kDim{0.04f, 0.07f, 0.12f, 0.7f};
-constexpr Color kBand{1.0f, 0.96f, 0.88f, 0.25f};
+constexpr Vec2 kBandArt{600.0f, 220.0f};
+constexpr float kBandBorder = 64.0f;
 constexpr Vec2 kStripAnchor{0.0f, 0.5f};
-constexpr float kStripHeight = 240.0f;
+constexpr float kStripHeight = 220.0f;
 constexpr Vec2 kFace{LevelsPanelPrefab::kButtonWidth, LevelsPanelPrefab::kButtonHeight};
-constexpr Color kTrayColor{0.08f, 0.12f, 0.2f, 0.35f};
-constexpr Vec2 kTrayAt{0.0f, 34.0f};
-constexpr Vec2 kTray{150.0f, 50.0f};
-constexpr Vec2 kBadgeAt{0.0f, 22.0f};
-constexpr Vec2 kBadge{100.0f, 100.0f};
-constexpr Color kBadgeTint{1.0f, 1.0f, 1.0f, 0.9f};
-constexpr float kStarStep = 46.0f;
-constexpr Vec2 kStar{42.0f, 42.0f};
+// Where the faces have their number plate and star sockets, from the face's centre.
+constexpr Vec2 kPlateAt{0.0f, 29.0f};
+constexpr Vec2 kPlate{106.0f, 76.0f};
+constexpr Color kShine{1.0f, 1.0f, 1.0f, 0.12f};
+constexpr Vec2 kStarAt[] = {{-37.0f, -43.0f}, {0.0f, -37.0f}, {37.0f, -43.0f}};
+constexpr Vec2 kStar{40.0f, 40.0f};
 constexpr float kNumberFont = 56.0f;
 constexpr Color kLockedLook{0.9f, 0.9f, 0.9f, 1.0f};
 
@@ -54,13 +53,12 @@ Button& LevelsPanelPrefab::LevelButton(GameObject& strip, int level) {
   button->disabledColor = kLockedLook;  // the locked face says it already
 
   UiFactory::Picture(o, "OpenFace", "menu/level_open.svg", Anchors::kCentre, {}, kFace);
-  UiFactory::Picture(o, "StarTray", "", Anchors::kBottom, kTrayAt, kTray).color = kTrayColor;
-  UiFactory::Picture(o, "Badge", "ui/round_button.svg", Anchors::kCentre, kBadgeAt, kBadge).color = kBadgeTint;
+  UiFactory::Picture(o, "WonFace", "menu/level_won.svg", Anchors::kCentre, {}, kFace);
+  UiFactory::Picture(o, "Shine", "", Anchors::kCentre, kPlateAt, kPlate).color = kShine;
   for (int k = 0; k < 3; ++k)
-    UiFactory::Picture(o, "Star" + std::to_string(k + 1), "menu/star_small.svg", Anchors::kBottom,
-                       {kStarStep * (k - 1), kTrayAt.y}, kStar);
-  Text& number = UiFactory::Label(o, "Number", std::to_string(level + 1), kNumberFont, Anchors::kCentre, kBadgeAt,
-                                  kBadge);
+    UiFactory::Picture(o, "Star" + std::to_string(k + 1), "menu/star_small.svg", Anchors::kCentre, kStarAt[k], kStar);
+  Text& number = UiFactory::Label(o, "Number", std::to_string(level + 1), kNumberFont, Anchors::kCentre, kPlateAt,
+                                  kPlate);
   number.wrap = false;
   return *button;
 }
@@ -77,7 +75,10 @@ LevelsPanelPrefab::Parts LevelsPanelPrefab::Build(GameObject& canvas) {
   stripRect.pivot = kStripAnchor;
   stripRect.anchoredPosition = {0.0f, 0.0f};
   stripRect.sizeDelta = {kStripWidth, kStripHeight};
-  strip.AddComponent<Image>()->color = kBand;  // a light band the buttons ride on
+  Image* band = strip.AddComponent<Image>();  // the track the buttons ride on
+  band->sprite = Sprite{"menu/strip_back.svg", kBandArt};
+  band->type = Image::Type::Sliced;
+  band->border = kBandBorder;
   scroll->content = &stripRect;
   for (int i = 0; i < kLevels; ++i) parts.levelButtons[i] = &LevelButton(strip, i);
 

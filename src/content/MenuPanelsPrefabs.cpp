@@ -96,8 +96,8 @@ constexpr Vec2 kOtherTitleSize{410.0f, 56.0f};
 
 // --- About, translation help, notice ---
 constexpr Vec2 kAboutFrame{700.0f, 460.0f};
-constexpr Vec2 kAboutPictureAt{0.0f, 20.0f};
-constexpr Vec2 kAboutPicture{280.0f, 158.0f};
+constexpr Vec2 kAboutPictureAt{0.0f, 10.0f};
+constexpr Vec2 kAboutPicture{200.0f, 200.0f};
 constexpr Vec2 kAboutLineAt{0.0f, 70.0f};
 constexpr Vec2 kAboutLineSize{600.0f, 60.0f};
 constexpr Vec2 kHelpFrame{820.0f, 380.0f};
@@ -205,7 +205,7 @@ void MenuPanelsPrefabs::BuildMoreGold(GameObject& root) {
   GameObject& frame = Kit::Frame(root, "MoreGoldFrame", kMoreGoldFrame);
   Kit::Header(frame, kTitlePlate);
   const char* names[] = {"WatchAdsButton", "LikeButton"};
-  const char* icons[] = {"menu/watch_video.svg", "menu/like_page.svg"};
+  const char* icons[] = {"menu/video.svg", "menu/like.svg"};
   const char* amounts[] = {"+1000", "+5000"};
   for (int t = 0; t < 2; ++t) {
     GameObject& tile = UiFactory::Element(frame, names[t], kTileAnchors[t], kTileAt, kTile);
@@ -254,8 +254,7 @@ void MenuPanelsPrefabs::BuildAbout(GameObject& root) {
   GameObject& frame = Kit::Frame(root, "AboutFrame", kAboutFrame);
   Kit::CloseCross(frame);
   Kit::Header(frame, kTitlePlate).text = "Helihaul";
-  UiFactory::Picture(frame, "AboutHelicopter", "menu/helicopter.svg", Anchors::kCentre, kAboutPictureAt,
-                     kAboutPicture);
+  UiFactory::Picture(frame, "AboutBadge", "menu/about.svg", Anchors::kCentre, kAboutPictureAt, kAboutPicture);
   Kit::Body(frame, "AboutLine", kBottomAnchor, kAboutLineAt, kAboutLineSize, Kit::kBodyFont).text =
       "helihaul.example";
 }

@@ -33,35 +33,45 @@ namespace hh {
 namespace {
 
 // --- The world (world units) ---------------------------------------------------
-// The camera starts at size 5 on the origin; the garage zoom takes it to size 4
-// at (1, 0.5), so the backdrop covers both views, up to a 21:9 screen.
+// The camera starts at size 5 on the origin, so the screen's 720 canvas units
+// are 10 world units; the backdrop, drawn for a 720-high screen, is shown at
+// that scale and covers the garage zoom's view (size 4 at (1, 0.5)) too.
 constexpr float kCameraSize = MenuCamera::kZoomedOutSize;
-constexpr Vec2 kLandscape{24.0f, 13.5f};
-constexpr Vec2 kPadAt{3.4f, -2.45f};
-constexpr Vec2 kPad{4.4f, 0.9f};
-constexpr Vec2 kHelicopterAt{3.4f, -1.0f};
-constexpr Vec2 kHelicopter{4.2f, 2.37f};
-constexpr Vec2 kCloudsMin{-12.0f, 1.2f};
-constexpr Vec2 kCloudsMax{12.0f, 6.0f};
-constexpr Vec2 kCloudRepeat{12.0f, 4.8f};
+constexpr float kUnitsPerCanvas = 2.0f * kCameraSize / 720.0f;
+constexpr Vec2 kLandscape{2560.0f * kUnitsPerCanvas, 720.0f * kUnitsPerCanvas};
+constexpr Vec2 kSky{2560.0f * kUnitsPerCanvas, 720.0f * kUnitsPerCanvas};
+// The landscape's flat ground is 640 units down its picture, under its middle.
+constexpr float kGroundY = kCameraSize - 640.0f * kUnitsPerCanvas;
+constexpr Vec2 kPad{420.0f * kUnitsPerCanvas, 120.0f * kUnitsPerCanvas};
+constexpr Vec2 kPadAt{0.0f, kGroundY + kPad.y / 2.0f};
+// The helicopter's skids (161 of 180 down its picture) stand 34 units below the pad's top.
+constexpr Vec2 kHelicopter{320.0f * kUnitsPerCanvas, 180.0f * kUnitsPerCanvas};
+constexpr float kSkidsY = kGroundY + kPad.y - 34.0f * kUnitsPerCanvas;
+constexpr Vec2 kHelicopterAt{0.0f, kSkidsY + (161.0f - 90.0f) * kUnitsPerCanvas};
+constexpr Vec2 kCloudsMin{-18.0f, 1.2f};
+constexpr Vec2 kCloudsMax{18.0f, 5.2f};
+constexpr Vec2 kCloudRepeat{12.0f, 4.0f};
 
 // --- The interface (canvas units) ------------------------------------------------
 constexpr Vec2 kColumnAt{28.0f, 0.0f};  // from the middle of the left edge
 constexpr Vec2 kColumn{360.0f, 690.0f};
 constexpr float kColumnHiddenX = -420.0f;
 constexpr float kColumnSlide = 0.3f;
-constexpr float kColumnCorner = 40.0f;
-constexpr Vec2 kColumnArt{256.0f, 256.0f};
-constexpr Color kColumnTint{1.0f, 1.0f, 1.0f, 0.82f};
+constexpr float kColumnCorner = 64.0f;
+constexpr Vec2 kColumnArt{360.0f, 620.0f};
+constexpr Color kColumnTint{1.0f, 1.0f, 1.0f, 0.95f};
 constexpr Vec2 kColumnButton{316.0f, PanelPrefabKit::kButtonHeight};
 constexpr float kFirstButtonY = -150.0f;  // from the column's top
 constexpr float kButtonStep = 96.0f;
 constexpr float kFlagInset = 48.0f;  // the flag's centre from the language button's left end
 constexpr Vec2 kFlag{54.0f, 36.0f};
 constexpr float kLabelBesideFlag = 84.0f;
-constexpr Vec2 kTitleAt{0.0f, -58.0f};
-constexpr Vec2 kTitle{330.0f, 90.0f};
-constexpr float kTitleFont = 76.0f;
+constexpr Vec2 kLogoAt{-8.0f, -56.0f};
+constexpr Vec2 kLogo{270.0f, 85.0f};
+constexpr Vec2 kVersionAt{24.0f, 14.0f};  // just past the logo's last letter, on its baseline
+constexpr Vec2 kVersion{40.0f, 24.0f};
+constexpr float kVersionFont = 20.0f;
+constexpr const char* kVersionText = "1.0";
 
 constexpr Vec2 kGoldButtonAt{-64.0f, UiFactory::kTopLineY};  // where the level has its pause
 constexpr Vec2 kGoldButton{88.0f, 88.0f};
@@ -82,9 +92,13 @@ HelicopterManager& BuildWorld(Runtime& runtime, MenuManager& menu) {
   camera->backgroundColor = UiFactory::kSky;
   menu.menuCamera = cameraObject->AddComponent<MenuCamera>();
 
+  SpriteRenderer* sky = runtime.CreateObject("Sky")->AddComponent<SpriteRenderer>();
+  sky->sprite = Sprite{"menu/sky.svg", kSky};
+  sky->SetSortingLayer("Background");
   SpriteRenderer* landscape = runtime.CreateObject("Landscape")->AddComponent<SpriteRenderer>();
   landscape->sprite = Sprite{"menu/landscape.svg", kLandscape};
   landscape->SetSortingLayer("Background");
+  landscape->sortingOrder = 1;
 
   GameObject* cloudObject = runtime.CreateObject("Clouds");
   MeshRenderer* clouds = cloudObject->AddComponent<MeshRenderer>();
@@ -129,12 +143,12 @@ void AddColumnAnimator(GameObject& column) {
 }
 
 // Texts in hierarchy order: 0 start, 1 options, 2 language, 3 more games,
-// 4 about, 5 the game's name, 6 exit; image 6 the language's flag.
+// 4 about, 5 the version under the logo, 6 exit; image 6 the language's flag.
 GameObject& BuildColumn(GameObject& canvas, MenuManager& menu) {
   GameObject& column = UiFactory::Element(canvas, "LeftPanel", Anchors::kMiddleLeft, kColumnAt, kColumn);
   RectTransform::Of(column).pivot = Anchors::kMiddleLeft;
   Image* back = column.AddComponent<Image>();
-  back->sprite = Sprite{"ui/panel.svg", kColumnArt};
+  back->sprite = Sprite{"menu/column_back.svg", kColumnArt};
   back->type = Image::Type::Sliced;
   back->border = kColumnCorner;
   back->color = kColumnTint;
@@ -153,8 +167,11 @@ GameObject& BuildColumn(GameObject& canvas, MenuManager& menu) {
   const float languageY = kFirstButtonY - kButtonStep * 2;
   UiFactory::Picture(column, "LanguageFlag", "", Anchors::kTop,
                      {kFlagInset - kColumnButton.x / 2.0f, languageY}, kFlag);
-  Text& title = UiFactory::Label(column, "MenuTitle", "Helihaul", kTitleFont, Anchors::kTop, kTitleAt, kTitle);
-  PanelPrefabKit::Fit(title, kTitleFont, PanelPrefabKit::kButtonMinFont, false);
+  Image& logo = UiFactory::Picture(column, "Logo", "menu/logo.svg", Anchors::kTop, kLogoAt, kLogo);
+  Text& version = UiFactory::Label(logo.gameObject(), "Version", kVersionText, kVersionFont, Vec2{1.0f, 0.0f},
+                                   kVersionAt, kVersion);
+  version.outlineWidth = 0.0f;
+  version.color = UiFactory::kInk;
   ColumnButton(column, "ExitButton", 5).onClick.AddListener([&menu] { menu.InstantiateExitPanel(); });
   AddColumnAnimator(column);
   return column;

@@ -46,6 +46,7 @@ constexpr int kColumnFlagImage = 6;
 constexpr int kFirstStarImage = 3;  // image of star k is kFirstStarImage + k
 constexpr int kFirstDecoration = 1;
 constexpr int kLastDecoration = 6;
+constexpr int kWonFaceImage = 2;
 
 // Language panel: buttons 0..11 the languages, 12 the translation help.
 constexpr int kTranslationHelpButton = 12;
@@ -400,7 +401,9 @@ void MenuManager::ShowLevelButton(Button& button, int /*level*/, int stars, bool
       if (Image* image = parts.Find<Image>(k)) image->gameObject().SetActive(false);
     return;
   }
-  // An open level that was never won shows no stars.
+  // An open level that was never won shows no stars, nor the won face.
+  if (stars < 1)
+    if (Image* wonFace = parts.Find<Image>(kWonFaceImage)) wonFace->gameObject().SetActive(false);
   for (int k = 1; k <= kMaxStars; ++k)
     if (k > stars)
       if (Image* star = parts.Find<Image>(kFirstStarImage + k)) star->gameObject().SetActive(false);

@@ -70,8 +70,8 @@ class MenuManager : public Component, public MenuPanels {
     const char* linkKey;
   };
   static constexpr std::array<OtherGame, 4> kOtherGames = {{
-      {"Skylift Relay", "otherGame0Url"},
-      {"Pontoon Panic", "otherGame1Url"},
+      {"Tugboat Tangle", "otherGame0Url"},
+      {"Rail Builder", "otherGame1Url"},
       {"Quarry Convoy", "otherGame2Url"},
       {"Harbour Hopper", "otherGame3Url"},
   }};

@@ -30,17 +30,18 @@ struct Look {
   bool number;
   int stars;  // stars shown
   bool decorated;
+  bool wonFace;
   bool operator==(const Look&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& os, const Look& l) {
   return os << "{interactable " << l.interactable << ", number " << l.number << ", stars " << l.stars
-            << ", decorated " << l.decorated << "}";
+            << ", decorated " << l.decorated << ", won face " << l.wonFace << "}";
 }
 
-constexpr Look kLocked{false, false, 0, false};
-constexpr Look kOpen{true, true, 0, true};
-constexpr Look Won(int stars) { return {true, true, stars, true}; }
+constexpr Look kLocked{false, false, 0, false, false};
+constexpr Look kOpen{true, true, 0, true, false};
+constexpr Look Won(int stars) { return {true, true, stars, true, true}; }
 
 class LevelStripTest : public MenuFixture {
  protected:
@@ -53,7 +54,7 @@ class LevelStripTest : public MenuFixture {
     Button& button = *menu().levelButtons[level];
     std::vector<Image*> images = button.gameObject().GetComponentsInChildren<Image>(true);
     Look look{button.interactable, button.gameObject().GetComponentInChildren<Text>(true)->gameObject().activeSelf(),
-              0, images[1]->gameObject().activeSelf()};
+              0, images[1]->gameObject().activeSelf(), images[2]->gameObject().activeInHierarchy()};
     for (int k = 4; k <= 6; ++k) look.stars += images[k]->gameObject().activeSelf() ? 1 : 0;
     return look;
   }
