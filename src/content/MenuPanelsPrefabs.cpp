@@ -164,7 +164,11 @@ void MenuPanelsPrefabs::BuildRate(GameObject& root) {
   for (int s = 0; s < 5; ++s)
     UiFactory::Picture(plate.gameObject(), "Star", "menu/star_small.svg", Anchors::kCentre,
                        {kRateStarStep * (s - 2), 0.0f}, kRateStar);
-  Kit::Body(frame, "RateInfo", Anchors::kCentre, kRateInfoAt, kRateInfoSize, Kit::kBodyFont);
+  // The question widens with the frame where a language makes the frame wider.
+  RectTransform& info = Kit::Body(frame, "RateInfo", Anchors::kCentre, kRateInfoAt, kRateInfoSize, Kit::kBodyFont)
+                            .rectTransform();
+  info.SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
+  info.sizeDelta = {kRateInfoSize.x - kRateFrame.x, kRateInfoSize.y};
   const char* names[] = {"RateNeverButton", "RateLaterButton", "RateOkButton"};
   for (int b = 0; b < 3; ++b)
     Kit::WideButton(frame, names[b], {kRateButtonAnchors[b], 0.0f}, {0.0f, kButtonRowY}, kRateButton);
