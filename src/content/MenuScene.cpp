@@ -145,7 +145,7 @@ void AddColumnAnimator(GameObject& column) {
 // Texts in hierarchy order: 0 start, 1 options, 2 language, 3 more games,
 // 4 about, 5 the version under the logo, 6 exit; image 6 the language's flag.
 GameObject& BuildColumn(GameObject& canvas, MenuManager& menu) {
-  GameObject& column = UiFactory::Element(canvas, "LeftPanel", Anchors::kMiddleLeft, kColumnAt, kColumn);
+  GameObject& column = UiFactory::Element(canvas, "MenuColumn", Anchors::kMiddleLeft, kColumnAt, kColumn);
   RectTransform::Of(column).pivot = Anchors::kMiddleLeft;
   Image* back = column.AddComponent<Image>();
   back->sprite = Sprite{"menu/column_back.svg", kColumnArt};
