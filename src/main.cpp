@@ -6,6 +6,7 @@
 #include "platform/runner/Report.hpp"
 #include "platform/runner/RunOptions.hpp"
 #include "platform/runner/Runner.hpp"
+#include "session/SessionOutcome.hpp"
 #include "startup/SceneNames.hpp"
 #include "startup/save/SaveRecordJson.hpp"
 #include "startup/save/SaveTool.hpp"
@@ -25,6 +26,19 @@ void Configure(const hh::RunOptions& options) {
   hh::Report::AddSection("level", []() -> nlohmann::json {
     if (!hh::Runtime::HasCurrent() || hh::Runtime::Current().activeScene() != hh::SceneNames::kGame) return nullptr;
     return hh::SerializationData::currentData->currentLevel;
+  });
+  // How the last attempt at a level ended; null while it is still open.
+  hh::Report::AddSection("outcome", []() -> nlohmann::json {
+    const char* name = hh::SessionOutcome::Name();
+    return name ? nlohmann::json(name) : nlohmann::json();
+  });
+  hh::Report::AddSection("stars", []() -> nlohmann::json {
+    if (hh::SessionOutcome::kind() != hh::SessionOutcome::Kind::Win) return nullptr;
+    return hh::SessionOutcome::stars();
+  });
+  hh::Report::AddSection("reward", []() -> nlohmann::json {
+    if (hh::SessionOutcome::kind() != hh::SessionOutcome::Kind::Win) return nullptr;
+    return hh::SessionOutcome::reward();
   });
   hh::Report::AddSection("save", []() -> nlohmann::json {
     return nlohmann::json::parse(hh::SaveRecordJson::Format(*hh::SerializationData::currentData));

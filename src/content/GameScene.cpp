@@ -160,7 +160,7 @@ struct ClockControls {
 ClockControls BuildClock(GameObject& canvas) {
   GameObject& clock = UiFactory::Element(canvas, "Clock", Anchors::kTop, kClockAt, kClockSize);
   RectTransform::Of(clock).pivot = Anchors::kTop;
-  UiFactory::Picture(clock, "ClockPanel", "hud/clock_panel.svg", Anchors::kTopRight, kClockPillAt, kClockPillSize);
+  UiFactory::Picture(clock, "ClockPlate", "hud/clock_panel.svg", Anchors::kTopRight, kClockPillAt, kClockPillSize);
   Text& text = UiFactory::Label(clock, "TimeCounter", "", kClockFont, Anchors::kTopRight, kClockTextAt, kClockTextSize);
   text.wrap = false;
   ClockControls result{&text, {}};

@@ -30,7 +30,12 @@ namespace {
 // tilting lift without sliding off.
 constexpr float kLoadFriction = 0.9f;
 
-constexpr float kLargeCrateMass = 2.0f;
+// The large crate stands on the road in front of the truck: rough and heavy
+// enough that even the heaviest truck's tyres cannot shove it along (the
+// truck would push it into the pit by itself), light enough to fly without
+// feeling like lead.
+constexpr float kLargeCrateMass = 10.0f;
+constexpr float kLargeCrateFriction = 10.0f;
 constexpr float kSmallCrateMass = 1.0f;
 constexpr float kBarrelMass = 1.0f;
 constexpr float kRamMass = 1.5f;  // heavy enough to knock on a wall
@@ -184,10 +189,11 @@ void MakeLoad(GameObject& root, const char* tag, float mass, const Sprite& pictu
   AddPicture(root, picture);
 }
 
-void AddLoadBox(GameObject& root, Vec2 size, Vec2 offset = {}, float cornerRadius = 0.0f) {
+BoxCollider2D& AddLoadBox(GameObject& root, Vec2 size, Vec2 offset = {}, float cornerRadius = 0.0f) {
   BoxCollider2D* box = AddBox(root, size - Vec2{2.0f * cornerRadius, 2.0f * cornerRadius}, offset, false);
   box->SetEdgeRadius(cornerRadius);
   box->SetFriction(kLoadFriction);
+  return *box;
 }
 
 void AddLoadOutline(GameObject& root, std::vector<Vec2> points) {
@@ -216,7 +222,7 @@ std::array<Prefab, 6> WorldPrefabs::Loads() {
       Prefab{"LargeCrate",
              [large](GameObject& root) {
                MakeLoad(root, "Load", kLargeCrateMass, large);
-               AddLoadBox(root, large.size);
+               AddLoadBox(root, large.size).SetFriction(kLargeCrateFriction);
              }},
       Prefab{"SmallCrate",
              [small](GameObject& root) {

@@ -240,24 +240,30 @@ void UIManager::BackKey() {
 
 // ---------------------------------------------------------------------------
 // Start of play, loss and win
+//
+// The vehicles and world objects report here from scenes of their own in
+// their tests, with no camera, helicopter driver or vehicle manager behind
+// the session; those calls are skipped rather than failing the report.
 
 void UIManager::LevelStart() {
   gameRun = true;
   tutorialButton->SetActive(false);
   cameraButton->SetActive(false);
-  if (cameraController->floatingCameraMode) cameraController->ChangeMainObject();
+  if (cameraController && cameraController->floatingCameraMode) cameraController->ChangeMainObject();
 }
 
 void UIManager::PreGameOver() {
   if (gameWin || gameLose) return;
   gameLose = true;
   SessionOutcome::Lose();
-  helicopterActivator->blockSteer = true;
-  vehicleManager->VehicleStop();
+  if (helicopterActivator) helicopterActivator->blockSteer = true;
+  if (vehicleManager) vehicleManager->VehicleStop();
   Invoke(kLosePanelCall, kLosePanelDelay);
 }
 
-void UIManager::ExplodeVehicleEnd() { vehicleManager->ExplodeVehicle(); }
+void UIManager::ExplodeVehicleEnd() {
+  if (vehicleManager) vehicleManager->ExplodeVehicle();
+}
 
 void UIManager::InstantiateLosePanel() {
   DestroyPanels();

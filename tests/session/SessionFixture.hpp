@@ -5,6 +5,7 @@
 
 #include "../services/ServicesFixture.hpp"
 #include "camera/CameraController.hpp"
+#include "content/SceneCatalog.hpp"
 #include "content/SessionPrefabs.hpp"
 #include "content/UiFactory.hpp"
 #include "helicopter/HelicopterActivator.hpp"
@@ -22,77 +23,50 @@
 
 namespace hh::testing {
 
-// A game scene cut down to what the level session touches: the services
-// object, a canvas with the session's controls, the level session with its
-// panel templates, and the other controllers as they are (a controller that
-// is not built yet does nothing, which is all the session needs of it).
-// Nothing runs until Begin(), so a test first sets the save record.
+// The game scene as the game builds it, with the services object the launch
+// would have made, entered straight for a level. Nothing runs until the
+// scene's first frame, so a test sets the save record (and may swap the
+// music or the sounds) between Load and the first Frame; Begin does both.
 class SessionFixture : public ServicesFixture {
  protected:
   static constexpr float kLongClip = 1000.0f;  // seconds: plays for the whole test
   static constexpr float kMusicLength = 30.0f;
+  static constexpr uint64_t kSeed = 7;
 
   explicit SessionFixture(int width = 1280, int height = 720, bool draw = false)
       : ServicesFixture(width, height, draw) {
     Random::Seed(kSeed);
-    rt.RegisterScene(SceneNames::kLoading, [](Runtime&) {});
-    GameObject& canvasObject = UiFactory::Canvas(rt, "Canvas");
-    sceneCanvas = &canvasObject;
-    sceneGold = &UiFactory::GoldDisplay(canvasObject);
-    tutorialButton = &UiFactory::TextButton(canvasObject, "TutorialButton", "", {0.5f, 1.0f}, {0, -60}, {160, 60})
-                          .gameObject();
-    cameraButton = &UiFactory::TextButton(canvasObject, "CameraButton", "", {0, 1}, {100, -200}, {90, 90}).gameObject();
-    speedUpButton = &UiFactory::TextButton(canvasObject, "SpeedUpButton", "", {1, 0}, {-100, 100}, {90, 90});
-    Button& tip = UiFactory::TextButton(canvasObject, "TipButton", "", {0, 1}, {100, -300}, {90, 90});
-    tipButton = &tip.gameObject();
-    clock = &UiFactory::Label(canvasObject, "TimeCounter", "", 40, {0.5f, 1.0f}, {0, -60}, {200, 50});
-    for (int i = 0; i < 3; ++i)
-      stars[i] = &UiFactory::Picture(canvasObject, "TimeStar" + std::to_string(i), "", {1, 1}, {}, {28, 28});
-
-    helicopter = rt.CreateObject("Helicopter")->AddComponent<HelicopterActivator>();
-    items = rt.CreateObject("Level")->AddComponent<ItemsManager>();
-    vehicles = rt.CreateObject("Vehicles")->AddComponent<VehicleManager>();
-    camera = rt.CreateObject("Camera")->AddComponent<CameraController>();
-    parallax = rt.CreateObject("Parallax")->AddComponent<ParallaxScroll>();
-    tutorial = rt.CreateObject("Tutorial")->AddComponent<TutorialManager>();
-
-    GameObject* sessionObject = rt.CreateObject("UIManager");
-    music = sessionObject->AddComponent<AudioSource>();
-    music->playOnAwake = false;
-    session = sessionObject->AddComponent<UIManager>();
-    session->mainCanvas = &RectTransform::Of(canvasObject);
-    session->goldText = sceneGold;
-    session->vehicleManager = vehicles;
-    session->helicopterActivator = helicopter;
-    session->itemsManager = items;
-    session->cameraController = camera;
-    session->parallaxScroll = parallax;
-    session->tutorialManager = tutorial;
-    session->musicClips = {std::make_shared<AudioClip>("music0", kMusicLength),
-                           std::make_shared<AudioClip>("music1", kMusicLength)};
-    session->pausePanelPrefab = SessionPrefabs::PausePanel();
-    session->winStarPrefab = SessionPrefabs::WinStar();
-    session->winPanelPrefab = SessionPrefabs::WinPanel();
-    session->losePanelPrefab = SessionPrefabs::LosePanel();
-    session->loadingPanelPrefab = SessionPrefabs::LoadingPanel();
-    session->watchAdButtonPrefab = SessionPrefabs::WatchAdButton();
-    session->timeStars = {stars[0], stars[1], stars[2]};
-    session->timeCounter = clock;
-    session->tutorialButton = tutorialButton;
-    session->cameraButton = cameraButton;
-    session->speedUpButton = speedUpButton;
-    session->tipButton = tipButton;
-    session->tipLevelNumbers = SessionPrefabs::TipLevelNumbers();
-    session->tipPanelPrefabs = SessionPrefabs::TipPanels();
-    UIManager* s = session;
-    tip.onClick.AddListener([s] { s->InstantiateTipPanel(); });
+    SceneCatalog::RegisterAll(rt);
   }
 
-  // The scene's first frame: the session starts the level of the record.
-  void Begin(int level) {
+  // The scene is there but has not started: the session's Start is still to come.
+  void Load(int level) {
     record().currentLevel = level;
-    Frame();
+    rt.LoadScene(SceneNames::kGame);
+    session = rt.FindByName("UIManager")->GetComponent<UIManager>();
+    music = session->GetComponent<AudioSource>();
+    // Pieces of music with a length, as the sound files will have.
+    session->musicClips = {std::make_shared<AudioClip>("music0", kMusicLength),
+                           std::make_shared<AudioClip>("music1", kMusicLength)};
+    sceneCanvas = &session->mainCanvas->gameObject();
+    sceneGold = session->goldText.get();
+    tutorialButton = session->tutorialButton.get();
+    cameraButton = session->cameraButton.get();
+    speedUpButton = session->speedUpButton.get();
+    tipButton = session->tipButton.get();
+    clock = session->timeCounter.get();
+    for (int i = 0; i < 3; ++i) stars[i] = session->timeStars[i].get();
+    helicopter = session->helicopterActivator.get();
+    items = session->itemsManager.get();
+    vehicles = session->vehicleManager.get();
+    camera = session->cameraController.get();
+    tutorial = session->tutorialManager.get();
     begun_ = true;
+  }
+
+  void Begin(int level) {
+    Load(level);
+    Frame();
   }
 
   // The first level of a test as the scene starts it, a later one as a restart does.
@@ -129,8 +103,6 @@ class SessionFixture : public ServicesFixture {
     return n;
   }
 
-  static constexpr uint64_t kSeed = 7;
-
   GameObject* sceneCanvas = nullptr;
   Text* sceneGold = nullptr;
   GameObject* tutorialButton = nullptr;
@@ -143,7 +115,6 @@ class SessionFixture : public ServicesFixture {
   ItemsManager* items = nullptr;
   VehicleManager* vehicles = nullptr;
   CameraController* camera = nullptr;
-  ParallaxScroll* parallax = nullptr;
   TutorialManager* tutorial = nullptr;
   AudioSource* music = nullptr;
   UIManager* session = nullptr;

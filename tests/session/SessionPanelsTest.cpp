@@ -36,6 +36,7 @@ class SessionPanelsTest : public testing::SessionFixture {
 
 // The session reaches the parts of every panel by position; these are the positions it uses.
 TEST_F(SessionPanelsTest, ThePanelTemplatesKeepTheirPartsWhereTheSessionLooks) {
+  Begin(kPlainLevel);
   GameObject& pause = Build(SessionPrefabs::PausePanel());
   EXPECT_EQ(NamesOf<Button>(pause),
             (std::vector<std::string>{"ResumeButton", "RestartButton", "PauseOptionsButton", "ExitButton"}));
@@ -122,13 +123,21 @@ TEST_F(SessionPanelsTest, TheBackKeyClosesTheTopmostPanelOrOpensThePause) {
 
 TEST_F(SessionPanelsTest, TheTipOpensByItselfOnceWithoutAClickAndAgainOnAsking) {
   KeepSoundsPlaying();
+  record().showTips[0] = true;
   Begin(kFirstLevel);
-  const int musicOnly = 1;
+  Frame();
+  ASSERT_FALSE(session->tipPanel) << "a tip shown before waits for the tip button";
+  const int before = audio->activeVoices();
+
+  record().showTips[0] = false;
+  session->RestartButton();
+  Frame();
   ASSERT_TRUE(session->tipPanel);
-  EXPECT_EQ(audio->activeVoices(), musicOnly) << "the automatic tip makes no click";
+  EXPECT_EQ(audio->activeVoices(), before) << "the automatic tip makes no click";
   EXPECT_TRUE(record().showTips[0]);
   EXPECT_TRUE(tipButton->activeSelf());
   EXPECT_EQ(session->tipPanel->GetComponentsInChildren<Text>()[UIManager::kTipText]->text, Item::tiparray[0]);
+  FramesFor(UIManager::kLoadingPanelTime + 0.1);  // the loading cover takes the presses until then
 
   Tap("TipVideoButton");
   ASSERT_FALSE(Device::OpenedUrls().empty());
@@ -136,7 +145,7 @@ TEST_F(SessionPanelsTest, TheTipOpensByItselfOnceWithoutAClickAndAgainOnAsking) 
   Tap("TipCloseButton");
   EXPECT_FALSE(session->tipPanel);
   const int afterClose = audio->activeVoices();
-  EXPECT_EQ(afterClose, musicOnly + 1);
+  EXPECT_EQ(afterClose, before + 1);
 
   session->RestartButton();
   FramesFor(UIManager::kLoadingPanelTime + 0.1);  // the loading cover takes the presses until then

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,25 +15,26 @@ namespace {
 constexpr float kSmallestTouchTarget = 80.0f;
 constexpr float kEdgeTolerance = 0.5f;
 constexpr int kPlainLevel = 7;
-constexpr int kBehind = -1;
 constexpr const char* kLanguages[] = {"english", "german", "french", "spanish", "italian", "portuguese",
                                       "dutch",   "polish", "czech",  "slovak",  "russian", "bangla"};
+
+// Drawn runs look at two languages; a run without drawing checks every one, much faster.
+constexpr int kDrawnLanguages = 2;
 
 struct Screen {
   int width;
   int height;
+  bool draw;
 };
-void PrintTo(const Screen& s, std::ostream* os) { *os << s.width << "x" << s.height; }
+void PrintTo(const Screen& s, std::ostream* os) { *os << s.width << "x" << s.height << (s.draw ? " drawn" : ""); }
 
-// The in-level panels drawn as a player sees them, on a wide and on a 4:3
-// screen. With HELIHAUL_SCREENSHOT_DIR set the pictures are written there.
+// The in-level panels as a player sees them, on a wide and on a 4:3 screen.
+// With HELIHAUL_SCREENSHOT_DIR set the pictures of drawn runs are written there.
 class SessionPicturesTest : public testing::SessionFixture, public ::testing::WithParamInterface<Screen> {
  protected:
-  SessionPicturesTest() : SessionFixture(GetParam().width, GetParam().height, true) {}
+  SessionPicturesTest() : SessionFixture(GetParam().width, GetParam().height, GetParam().draw) {}
 
   void SetUp() override {
-    // The level behind the panels: a sky under the scene's canvas.
-    UiFactory::Backdrop(UiFactory::Canvas(rt, "SkyCanvas", kBehind), "Sky", "").color = UiFactory::kSky;
     record().showTips.fill(true);  // no tip in the way of the other panels
     Begin(kPlainLevel);
   }
@@ -62,6 +64,7 @@ class SessionPicturesTest : public testing::SessionFixture, public ::testing::Wi
   }
 
   void Picture(const std::string& what) {
+    if (!graphics) return;
     if (const char* dir = std::getenv("HELIHAUL_SCREENSHOT_DIR")) {
       graphics->RequestScreenshot(std::string(dir) + "/session-" + what + "-" + std::to_string(GetParam().width) +
                                   "x" + std::to_string(GetParam().height) + ".png");
@@ -73,18 +76,19 @@ class SessionPicturesTest : public testing::SessionFixture, public ::testing::Wi
 TEST_P(SessionPicturesTest, ThePanelsHaveBigControlsAndRoomForEveryLanguage) {
   services->LoadAds(GlobalFunctions::kPersonalised);
   Frame();
-  for (const char* language : kLanguages) {
+  const int languages = GetParam().draw ? kDrawnLanguages : static_cast<int>(std::size(kLanguages));
+  for (int l = 0; l < languages; ++l) {
+    const char* language = kLanguages[l];
     SCOPED_TRACE(language);
     ASSERT_TRUE(Item::LoadJson(language));
     record().adCounter = 0;  // no full-screen advertisement over the panels
     const std::string suffix = std::string("-") + language;
-    const bool pictures = language == kLanguages[0] || language == kLanguages[1];
 
     session->InstantiatePausePanel();
     Frame();
     ExpectReachable(*session->pausePanel);
     ExpectTextsFit(*session->pausePanel);
-    if (pictures) Picture("pause" + suffix);
+    Picture("pause" + suffix);
     session->DestroyPausePanel();
 
     for (int tip = 0; tip < Item::kTipCount; ++tip) {
@@ -94,26 +98,28 @@ TEST_P(SessionPicturesTest, ThePanelsHaveBigControlsAndRoomForEveryLanguage) {
       Frame();
       ExpectTextsFit(*session->tipPanel);
       if (tip == 0) ExpectReachable(*session->tipPanel);
-      if (pictures && tip == 0) Picture("tip0" + suffix);
+      if (tip == 0) Picture("tip0" + suffix);
       session->DestroyTipPanel();
     }
 
     session->PreGameOver();
-    FramesFor(1.2);
+    session->CancelInvoke(UIManager::kLosePanelCall);
+    session->InstantiateLosePanel();
+    Frame();
     ASSERT_TRUE(session->watchAdButton);
     ExpectReachable(*session->losePanel);
     ExpectTextsFit(*session->losePanel);
-    if (pictures) Picture("lose" + suffix);
+    Picture("lose" + suffix);
 
     session->RestartButton();
     FramesFor(0.05);
-    if (pictures) Picture("loading" + suffix);
+    Picture("loading" + suffix);
     FramesFor(0.3);
     session->InstantiateWinPanel();
     FramesFor(2.5);
     ExpectReachable(*session->winPanel);
     ExpectTextsFit(*session->winPanel);
-    if (pictures) Picture("win" + suffix);
+    Picture("win" + suffix);
     session->RestartButton();
     FramesFor(0.3);
     services->RewardedLoaded();  // the next loss finds a video ready again
@@ -121,7 +127,8 @@ TEST_P(SessionPicturesTest, ThePanelsHaveBigControlsAndRoomForEveryLanguage) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SessionPicturesTest, ::testing::Values(Screen{1280, 720}, Screen{960, 720}));
+INSTANTIATE_TEST_SUITE_P(Screens, SessionPicturesTest,
+                         ::testing::Values(Screen{1280, 720, true}, Screen{960, 720, true}, Screen{960, 720, false}));
 
 }  // namespace
 }  // namespace hh

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "VehicleScene.hpp"
+#include "content/WorldPrefabs.hpp"
 #include "platform/core/Mathf.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
@@ -215,6 +216,25 @@ TEST_F(VehicleRideTest, RollsOverAFilledPitButFallsIntoAnEmptyOne) {
       Remove(v);
       if (crate) Remove(crate);
     }
+  }
+}
+
+// The large crate stands on the road in front of the truck on the first
+// level: if a truck could shove it along, it would fill the pit by itself.
+TEST_F(VehicleRideTest, NoTruckShovesTheLargeCrateAlong) {
+  FlatRoad();
+  const Prefab largeCrate = WorldPrefabs::Loads()[0];
+  constexpr float kCrateX = 4.0f;  // a little ahead of the trucks' fronts
+  for (int t = 0; t < 3; ++t) {
+    const Wheeled& w = kWheeled[t];
+    SCOPED_TRACE(w.name);
+    GameObject* crate = rt.Instantiate(largeCrate, {kCrateX, kRoadY + 1.0f});
+    GameObject* v = Drive(w, 2);
+    Seconds(8.0f);
+    EXPECT_LT(crate->transform().position().x, kCrateX + 0.3f) << "the crate was pushed along";
+    EXPECT_LT(X(v), kCrateX) << "the truck stays behind it";
+    Remove(v);
+    Remove(crate);
   }
 }
 
