@@ -36,8 +36,6 @@ constexpr Vec2 kProgressSize{640.0f, 84.0f};
 constexpr float kProgressSplit = 0.72f;  // the label's share of the plate
 constexpr float kProgressFont = 46.0f;
 constexpr Vec2 kBackAt{-64.0f, -150.0f};
-constexpr Vec2 kBackSize{88.0f, 88.0f};
-constexpr Vec2 kCross{44.0f, 44.0f};
 }  // namespace
 
 Button& LevelsPanelPrefab::LevelButton(GameObject& strip, int level) {
@@ -95,9 +93,7 @@ LevelsPanelPrefab::Parts LevelsPanelPrefab::Build(GameObject& canvas) {
   value.color = Color::Hex(0xffd23f);
   PanelPrefabKit::Fit(value, kProgressFont, PanelPrefabKit::kButtonMinFont, false);
 
-  Button& back = PanelPrefabKit::RoundButton(panel, "LevelsBackButton", Anchors::kTopRight, kBackAt, kBackSize);
-  back.gameObject().GetComponent<Image>()->sprite = Sprite{"ui/close_button.svg", kBackSize};
-  UiFactory::Picture(back.gameObject(), "Cross", "ui/cross.svg", Anchors::kCentre, {}, kCross);
+  Button& back = PanelPrefabKit::CloseCross(panel, "LevelsBackButton", Anchors::kTopRight, kBackAt);
 
   panel.SetActive(false);
   parts.panel = &panel;

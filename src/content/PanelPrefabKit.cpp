@@ -22,8 +22,7 @@ constexpr float kHeaderCorner = 38.0f;
 constexpr float kTitleMargin = 14.0f;
 constexpr float kTitleFont = 52.0f;
 constexpr float kTitleMinFont = 24.0f;
-constexpr Vec2 kCloseAt{-54.0f, -54.0f};
-constexpr Vec2 kCloseSize{84.0f, 84.0f};
+constexpr Vec2 kCloseSize{PanelPrefabKit::kButtonHeight, PanelPrefabKit::kButtonHeight};
 constexpr Vec2 kCrossSize{44.0f, 44.0f};
 constexpr float kButtonLabelMargin = 16.0f;
 }  // namespace
@@ -89,10 +88,9 @@ Button& PanelPrefabKit::RoundButton(GameObject& parent, const std::string& name,
   return *button;
 }
 
-Button& PanelPrefabKit::CloseCross(GameObject& frame, const std::string& name) {
-  Button& close = RoundButton(frame, name, Anchors::kTopRight, kCloseAt, kCloseSize);
+Button& PanelPrefabKit::CloseCross(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 at) {
+  Button& close = UiFactory::IconButton(parent, name, "ui/cross.svg", anchor, at, kCloseSize, kCrossSize);
   close.gameObject().GetComponent<Image>()->sprite = Sprite{"ui/close_button.svg", kCloseSize};
-  UiFactory::Picture(close.gameObject(), "Cross", "ui/cross.svg", Anchors::kCentre, {}, kCrossSize);
   return close;
 }
 

@@ -34,8 +34,11 @@ class PanelPrefabKit {
   // A text button whose label shrinks to fit on one line (a rect, an image, a
   // button, then the label's rect and text).
   static Button& WideButton(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 at, Vec2 size);
-  // The round close cross in the frame's top right corner (a button, then two images).
-  static Button& CloseCross(GameObject& frame, const std::string& name = "CloseButton");
+  // Inside the top right corner, clear of the title and of the screen's edge.
+  static constexpr Vec2 kCloseAt{-54.0f, -54.0f};
+  // The round close cross, by default in a frame's top right corner (a button, then two images).
+  static Button& CloseCross(GameObject& parent, const std::string& name = "CloseButton", Vec2 anchor = {1.0f, 1.0f},
+                            Vec2 at = kCloseAt);
   // A round button with a picture.
   static Button& RoundButton(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 at, Vec2 size);
   // Makes a text shrink between its size and minSize to fit its rect.
