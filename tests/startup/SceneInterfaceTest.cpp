@@ -36,6 +36,7 @@ class SceneInterfaceTest : public StartupTest {
     r.language = 1;
     r.lastDay2 = kToday;
     r.statusEEA = MenuManager::kStatusOutside;
+    r.showTips.fill(true);  // a level opens with no tip over it
     return r;
   }
 
@@ -55,6 +56,15 @@ class SceneInterfaceTest : public StartupTest {
   }
 
   GameObject* Find(const std::string& name) { return rt.FindByName(name); }
+  // The options: in the menu's column, and in a level behind its pause button.
+  void OpenOptions() {
+    if (rt.activeScene() == "GameScene") {
+      Tap("PauseButton");
+      Tap("PauseOptionsButton");
+    } else {
+      Tap("OptionsButton");
+    }
+  }
   GlobalFunctions& Services() { return *rt.FindWithTag(GlobalFunctions::kTag)->GetComponent<GlobalFunctions>(); }
   Rect Box(const std::string& name) {
     GameObject* o = Find(name);
@@ -146,7 +156,7 @@ TEST_P(HandOverTest, SceneHandsItsInterfaceToTheServicesObject) {
   ASSERT_TRUE(audio->mixer().GetFloat(GlobalFunctions::kMusicParameter, decibels));
   EXPECT_FLOAT_EQ(decibels, -50.0f) << "the menu applies the saved levels; the mixer keeps them into the level";
 
-  Tap("OptionsButton");
+  OpenOptions();
   ASSERT_NE(Find("OptionsPanel"), nullptr);
   EXPECT_EQ(Find("AdsSettingsButton") != nullptr, GetParam().menuHandedOver);
   if (GetParam().menuHandedOver) {
@@ -172,7 +182,7 @@ class BackKeyTest : public SceneInterfaceTest, public ::testing::WithParamInterf
 TEST_P(BackKeyTest, FirstClosesTheOptionsAndSavesThenTheSceneAnswers) {
   EnterScene(GetParam().scene);
   SerializationData::currentData->gold = 321;  // only a save moment puts this in the file
-  Tap("OptionsButton");
+  OpenOptions();
   ASSERT_NE(Find("OptionsPanel"), nullptr);
 
   PressBack();
@@ -190,17 +200,19 @@ TEST_P(BackKeyTest, FirstClosesTheOptionsAndSavesThenTheSceneAnswers) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, BackKeyTest,
                          ::testing::Values(BackCase{"MenuScene", "MenuScene", "ExitPanel"},
-                                           BackCase{"GameScene", "MenuScene", nullptr}),
+                                           BackCase{"GameScene", "GameScene", nullptr}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 // A run started straight in a level (--level) never saw the launch scene.
 TEST_F(SceneInterfaceTest, SceneEnteredWithoutTheLaunchBringsTheServicesObject) {
   SerializationData::currentData->gold = 75;
+  SerializationData::currentData->showTips.fill(true);
   rt.LoadScene("GameScene");
   rt.Frame(kFrameSeconds);
   ASSERT_EQ(rt.FindAllWithTag(GlobalFunctions::kTag).size(), 1u);
   EXPECT_EQ(Find("GoldText")->GetComponent<Text>()->text, "75");
 
+  Tap("PauseButton");
   Tap("ExitButton");
   ASSERT_TRUE(RunUntilScene("MenuScene", 1.0f));
   rt.Frame(kFrameSeconds);
@@ -260,7 +272,7 @@ std::vector<LayoutCase> LayoutCases() {
   std::vector<LayoutCase> cases;
   for (const Screen& s : kScreens) {
     cases.push_back({s, "MenuScene", "PlayButton", "GoldButton", "MoreGoldPanel"});
-    cases.push_back({s, "GameScene", "ExitButton", "OptionsButton", "OptionsPanel"});
+    cases.push_back({s, "GameScene", "Clock", "PauseButton", "PausePanel"});
   }
   return cases;
 }
