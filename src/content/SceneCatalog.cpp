@@ -2,19 +2,17 @@
 
 #include "content/GameScene.hpp"
 #include "content/GlobalFunctionsPrefab.hpp"
+#include "content/MenuScene.hpp"
 #include "content/UiFactory.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/render/Camera.hpp"
-#include "platform/render/SpriteRenderer.hpp"
-#include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "services/GlobalFunctions.hpp"
 #include "startup/LaunchManager.hpp"
 #include "startup/LoadingManager.hpp"
-#include "startup/MenuController.hpp"
 #include "startup/SceneNames.hpp"
 #include "text/Item.hpp"
 
@@ -24,32 +22,15 @@ namespace {
 
 // Anchors: points of the screen, (0,0) its bottom left and (1,1) its top right.
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr Vec2 kTopLeft{0.0f, 1.0f};
-constexpr Vec2 kBottom{0.5f, 0.0f};
-constexpr Vec2 kBottomLeft{0.0f, 0.0f};
-constexpr Vec2 kBottomRight{1.0f, 0.0f};
 
 // Canvas units from the anchor.
 constexpr Vec2 kSplashTitleAt{0.0f, 40.0f};
 constexpr Vec2 kSplashHelicopterAt{0.0f, -130.0f};
-constexpr Vec2 kMenuTitleAt{0.0f, -186.0f};  // from the top, clear of the gold display and its overlay
-constexpr Vec2 kPlayAt{0.0f, -40.0f};
 constexpr Vec2 kLoadingImageAt{0.0f, 110.0f};
 constexpr Vec2 kCaptionAt{0.0f, -40.0f};
 
-// Where the menu's pictures sit, as anchors: a cloud on either side, clear of the title even at 4:3.
-constexpr Vec2 kBigCloudAnchor{0.12f, 0.84f};
-constexpr Vec2 kSmallCloudAnchor{0.82f, 0.58f};
-constexpr float kSmallCloudScale = 0.8f;
-// The helicopter stands left of the button at a fixed distance, so the two never meet on a narrow screen.
-constexpr Vec2 kMenuHelicopterAt{-310.0f, -40.0f};
-
 constexpr Vec2 kTitleSize{1000.0f, 170.0f};
-constexpr float kGroundHeight = 190.0f;
-constexpr Vec2 kPlaySize{320.0f, 120.0f};
 constexpr Vec2 kHelicopterSize{280.0f, 158.0f};
-constexpr Vec2 kCloudSize{220.0f, 110.0f};
 constexpr Vec2 kLoadingImageSize{160.0f, 160.0f};
 constexpr float kCaptionWidth = 600.0f;
 constexpr float kCaptionLines = 2.0f;  // room for a translation that wraps
@@ -64,21 +45,6 @@ void AddCamera(Runtime& runtime) {
   Camera* camera = o->AddComponent<Camera>();
   camera->orthographicSize = kViewHalfHeight;
   camera->backgroundColor = UiFactory::kSky;
-}
-
-// Hills along the bottom of the screen, drawn over the menus' sky.
-void AddGround(GameObject& canvas) {
-  Image& ground = UiFactory::Picture(canvas, "Ground", "menu/ground.svg", kBottom, {}, {0.0f, kGroundHeight});
-  RectTransform& r = ground.rectTransform();
-  r.SetAnchors(kBottomLeft, kBottomRight);
-  r.pivot = kBottom;
-}
-
-// A run may start straight in the menu or a level (--scene, --level), past
-// the launch scene that makes the services object; such a scene makes its own.
-void EnsureServices(Runtime& runtime) {
-  if (runtime.FindWithTag(GlobalFunctions::kTag)) return;
-  GlobalFunctionsPrefab::Build(*runtime.CreateObject("GlobalFunctions"));
 }
 
 }  // namespace
@@ -103,26 +69,7 @@ void SceneCatalog::BuildLaunch(Runtime& runtime) {
   UiFactory::Picture(canvas, "Helicopter", "menu/helicopter.svg", kCentre, kSplashHelicopterAt, kHelicopterSize);
 }
 
-void SceneCatalog::BuildMenu(Runtime& runtime) {
-  EnsureServices(runtime);
-  auto* menu = runtime.CreateObject("MenuController")->AddComponent<MenuController>();
-  AddCamera(runtime);
-
-  GameObject& canvas = UiFactory::Canvas(runtime, "MenuCanvas");
-  UiFactory::Backdrop(canvas, "Sky", "menu/sky.svg");
-  UiFactory::Picture(canvas, "Cloud", "menu/cloud.svg", kBigCloudAnchor, {}, kCloudSize);
-  UiFactory::Picture(canvas, "Cloud", "menu/cloud.svg", kSmallCloudAnchor, {}, kCloudSize * kSmallCloudScale);
-  AddGround(canvas);
-  UiFactory::Picture(canvas, "Helicopter", "menu/helicopter.svg", kCentre, kMenuHelicopterAt, kHelicopterSize);
-  UiFactory::Label(canvas, "Title", "Helihaul", UiFactory::kTitleSize, kTop, kMenuTitleAt, kTitleSize);
-  Button& play = UiFactory::TextButton(canvas, "PlayButton", Item::startgame, kCentre, kPlayAt, kPlaySize);
-  play.onClick.AddListener([menu] { menu->Play(); });
-  Button& options = UiFactory::OptionsButton(canvas);
-  options.onClick.AddListener([menu] { menu->InstantiateOptionsPanel(); });
-
-  menu->mainCanvas = &RectTransform::Of(canvas);
-  menu->goldText = &UiFactory::GoldDisplay(canvas);
-}
+void SceneCatalog::BuildMenu(Runtime& runtime) { MenuScene::Build(runtime); }
 
 void SceneCatalog::BuildLoading(Runtime& runtime) {
   auto* loading = runtime.CreateObject("LoadingManager")->AddComponent<LoadingManager>();

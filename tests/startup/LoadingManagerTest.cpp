@@ -7,7 +7,7 @@
 #include "platform/ui/Text.hpp"
 #include "session/UIManager.hpp"
 #include "startup/LoadingManager.hpp"
-#include "startup/MenuController.hpp"
+#include "menu/MenuManager.hpp"
 
 namespace hh {
 namespace {
@@ -51,17 +51,17 @@ TEST(LoadingTurnTest, TurnGrowsWithTheProgressUpToTheReadyPoint) {
 
 using ShellTest = StartupTest;
 
-TEST_F(ShellTest, PlayAndBackGoThroughTheRecordsCurrentLevel) {
+TEST_F(ShellTest, ChosenLevelAndBackGoThroughTheRecordsCurrentLevel) {
   SerializationData::currentData->currentLevel = -1;  // back from a level
   SerializationData::currentData->gold = 90;
   rt.LoadScene("MenuScene");
   rt.Frame(kFrameSeconds);
-  rt.FindByName("MenuController")->GetComponent<MenuController>()->Play();
+  rt.FindByName("MenuManager")->GetComponent<MenuManager>()->SelectLevel(7);
   EXPECT_EQ(SavedRecord().gold, 90) << "choosing a level saves";
   EXPECT_EQ(SavedRecord().currentLevel, -1) << "before the level is written in";
   ASSERT_TRUE(RunUntilScene("GameScene", 1.0f));
   rt.Frame(kFrameSeconds);  // the level's controller starts, as it does before any press can reach it
-  EXPECT_EQ(SerializationData::currentData->currentLevel, MenuController::kFirstLevel);
+  EXPECT_EQ(SerializationData::currentData->currentLevel, 7);
 
   SerializationData::currentData->currentLevel = 12;
   SerializationData::currentData->gold = 95;

@@ -12,7 +12,8 @@
 #include "platform/ui/Text.hpp"
 #include "platform/ui/Ui.hpp"
 #include "services/GlobalFunctions.hpp"
-#include "startup/MenuController.hpp"
+#include "menu/MenuManager.hpp"
+#include "platform/device/Device.hpp"
 
 namespace hh {
 namespace {
@@ -28,32 +29,42 @@ class SceneInterfaceTest : public StartupTest {
     audio = rt.AddModule(std::make_unique<AudioSystem>(true));
   }
 
-  // Through the splash into the menu, and on into a level when asked.
+  // A player past the first start's prompts: language chosen, today's reward
+  // claimed, consent answered; so the menu opens with no panel over it.
+  static SerializationData Settled() {
+    SerializationData r;
+    r.language = 1;
+    r.lastDay2 = kToday;
+    r.statusEEA = MenuManager::kStatusOutside;
+    r.showTips.fill(true);  // a level opens with no tip over it
+    return r;
+  }
+
+  // Through the splash into the menu, and on into a level when asked. A test
+  // that wrote no save plays a settled player.
   void EnterScene(const std::string& scene) {
+    Device::SetToday(kToday);
+    if (!Exists("serialDat.gd")) WriteSave(Settled());
     Launch();
     ASSERT_TRUE(RunUntilScene("MenuScene", 3.0f));
     rt.Frame(kFrameSeconds);  // the menu's controller starts
     if (scene == "MenuScene") return;
     Tap("PlayButton");
+    Tap("LevelButton0");
     ASSERT_TRUE(RunUntilScene("GameScene", 1.0f));
     rt.Frame(kFrameSeconds);
-    CloseFirstTip();
-  }
-  // The first level greets a new player with its tip over the screen.
-  void CloseFirstTip() {
-    if (Find("TipCloseButton")) Tap("TipCloseButton");
-  }
-  // The menu has the gear in its corner; a level has its pause control there,
-  // and the options on the pause panel.
-  static const char* CornerButton(const std::string& scene) {
-    return scene == "GameScene" ? "PauseButton" : "OptionsButton";
-  }
-  void OpenOptions(const std::string& scene) {
-    Tap(CornerButton(scene));
-    if (scene == "GameScene") Tap("PauseOptionsButton");
   }
 
   GameObject* Find(const std::string& name) { return rt.FindByName(name); }
+  // The options: in the menu's column, and in a level behind its pause button.
+  void OpenOptions() {
+    if (rt.activeScene() == "GameScene") {
+      Tap("PauseButton");
+      Tap("PauseOptionsButton");
+    } else {
+      Tap("OptionsButton");
+    }
+  }
   GlobalFunctions& Services() { return *rt.FindWithTag(GlobalFunctions::kTag)->GetComponent<GlobalFunctions>(); }
   Rect Box(const std::string& name) {
     GameObject* o = Find(name);
@@ -84,6 +95,12 @@ class SceneInterfaceTest : public StartupTest {
     rt.Frame(kFrameSeconds);
   }
 
+  void TearDown() override {
+    Device::ClearToday();
+    StartupTest::TearDown();
+  }
+
+  static constexpr int kToday = 200;
   Input* input = nullptr;
   Ui* ui = nullptr;
   AudioSystem* audio = nullptr;
@@ -97,7 +114,8 @@ TEST_F(SceneInterfaceTest, OptionsFromTheMenuSaveTheDraggedVolumeOnClosing) {
   Drag("MusicSlider", {-100.0f, 0.0f});
   const float dragged = Find("MusicSlider")->GetComponent<Slider>()->value();
   ASSERT_LT(dragged, SerializationData().musicVolume) << "the drag moved the slider";
-  EXPECT_FALSE(Exists("serialDat.gd")) << "the volume reaches the file when the panel closes";
+  EXPECT_FLOAT_EQ(SavedRecord().musicVolume, SerializationData().musicVolume)
+      << "the volume reaches the file when the panel closes";
 
   Tap("OptionsCloseButton");
   EXPECT_EQ(Find("OptionsPanel"), nullptr);
@@ -107,7 +125,7 @@ TEST_F(SceneInterfaceTest, OptionsFromTheMenuSaveTheDraggedVolumeOnClosing) {
   EXPECT_FLOAT_EQ(SavedRecord().soundsVolume, SerializationData().soundsVolume);
   float decibels = 0.0f;
   ASSERT_TRUE(audio->mixer().GetFloat(GlobalFunctions::kMusicParameter, decibels));
-  EXPECT_FLOAT_EQ(decibels, dragged + MenuController::kVolumeToDecibels);
+  EXPECT_FLOAT_EQ(decibels, dragged + MenuManager::kVolumeToDecibels);
 }
 
 struct SceneCase {
@@ -120,7 +138,7 @@ void PrintTo(const SceneCase& c, std::ostream* os) { *os << c.scene; }
 class HandOverTest : public SceneInterfaceTest, public ::testing::WithParamInterface<SceneCase> {};
 
 TEST_P(HandOverTest, SceneHandsItsInterfaceToTheServicesObject) {
-  SerializationData saved;
+  SerializationData saved = Settled();
   saved.gold = 48213;
   saved.statusEEA = GlobalFunctions::kStatusPersonalised;  // the options offer the advertising choice in the menu
   saved.musicVolume = 30.0f;
@@ -138,12 +156,12 @@ TEST_P(HandOverTest, SceneHandsItsInterfaceToTheServicesObject) {
   ASSERT_TRUE(audio->mixer().GetFloat(GlobalFunctions::kMusicParameter, decibels));
   EXPECT_FLOAT_EQ(decibels, -50.0f) << "the menu applies the saved levels; the mixer keeps them into the level";
 
-  OpenOptions(GetParam().scene);
+  OpenOptions();
   ASSERT_NE(Find("OptionsPanel"), nullptr);
   EXPECT_EQ(Find("AdsSettingsButton") != nullptr, GetParam().menuHandedOver);
   if (GetParam().menuHandedOver) {
-    Tap("AdsSettingsButton");  // the choice panel comes later; the press must reach the menu harmlessly
-    EXPECT_NE(Find("OptionsPanel"), nullptr);
+    Tap("AdsSettingsButton");
+    EXPECT_NE(Find("SelectAdsPanel"), nullptr) << "the options reopen the menu's advertising choice";
   }
 }
 
@@ -154,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, HandOverTest,
 struct BackCase {
   const char* scene;
   const char* afterSecondBack;  // with the panel closed by the first
-  const char* closedBySecondBack;  // the panel the options were opened over, if any
+  const char* panelAfterSecondBack;
 };
 
 void PrintTo(const BackCase& c, std::ostream* os) { *os << c.scene; }
@@ -164,7 +182,7 @@ class BackKeyTest : public SceneInterfaceTest, public ::testing::WithParamInterf
 TEST_P(BackKeyTest, FirstClosesTheOptionsAndSavesThenTheSceneAnswers) {
   EnterScene(GetParam().scene);
   SerializationData::currentData->gold = 321;  // only a save moment puts this in the file
-  OpenOptions(GetParam().scene);
+  OpenOptions();
   ASSERT_NE(Find("OptionsPanel"), nullptr);
 
   PressBack();
@@ -177,23 +195,23 @@ TEST_P(BackKeyTest, FirstClosesTheOptionsAndSavesThenTheSceneAnswers) {
   RunFor(1.0f);
   EXPECT_EQ(rt.activeScene(), GetParam().afterSecondBack);
   EXPECT_EQ(Find("OptionsPanel"), nullptr);
-  if (GetParam().closedBySecondBack) EXPECT_EQ(Find(GetParam().closedBySecondBack), nullptr);
+  if (GetParam().panelAfterSecondBack) EXPECT_NE(Find(GetParam().panelAfterSecondBack), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, BackKeyTest,
-                         ::testing::Values(BackCase{"MenuScene", "MenuScene", nullptr},
-                                           BackCase{"GameScene", "GameScene", "PausePanel"}),
+                         ::testing::Values(BackCase{"MenuScene", "MenuScene", "ExitPanel"},
+                                           BackCase{"GameScene", "GameScene", nullptr}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 // A run started straight in a level (--level) never saw the launch scene.
 TEST_F(SceneInterfaceTest, SceneEnteredWithoutTheLaunchBringsTheServicesObject) {
   SerializationData::currentData->gold = 75;
+  SerializationData::currentData->showTips.fill(true);
   rt.LoadScene("GameScene");
   rt.Frame(kFrameSeconds);
   ASSERT_EQ(rt.FindAllWithTag(GlobalFunctions::kTag).size(), 1u);
   EXPECT_EQ(Find("GoldText")->GetComponent<Text>()->text, "75");
 
-  CloseFirstTip();
   Tap("PauseButton");
   Tap("ExitButton");
   ASSERT_TRUE(RunUntilScene("MenuScene", 1.0f));
@@ -210,7 +228,9 @@ struct Screen {
 struct LayoutCase {
   Screen screen;
   const char* scene;
-  const char* neighbour;  // the scene's own control nearest the corner
+  const char* neighbour;     // the scene's own control nearest the corner
+  const char* cornerButton;  // beside the gold display
+  const char* cornerPanel;   // what it opens
 };
 
 void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.scene << " " << c.screen.width << "x" << c.screen.height; }
@@ -221,29 +241,29 @@ bool Overlap(const Rect& a, const Rect& b) {
   return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
 }
 
-TEST_P(CornerLayoutTest, GoldAndOptionsStayOnScreenApartAndBigEnoughToTouch) {
+TEST_P(CornerLayoutTest, GoldAndItsNeighbourStayOnScreenApartAndBigEnoughToTouch) {
   constexpr float kMinTouch = 80.0f;
   const LayoutCase& c = GetParam();
   ui->SetScreenSizeForTests(c.screen.width, c.screen.height);
   EnterScene(c.scene);
   const Rect screen = Rect::MinMax({}, ui->metrics().canvasSize());
 
-  const std::string cornerButton = CornerButton(c.scene);
-  const std::vector<std::string> corner = {"GoldDisplay", "Coin", "GoldText", cornerButton};
+  const std::string button = c.cornerButton;
+  const std::vector<std::string> corner = {"GoldDisplay", "Coin", "GoldText", button};
   for (const std::string& name : corner) {
     const Rect box = Box(name);
     EXPECT_GE(box.xMin(), screen.xMin()) << name;
     EXPECT_LE(box.xMax(), screen.xMax()) << name;
     EXPECT_LE(box.yMax(), screen.yMax()) << name;
   }
-  EXPECT_GE(Box(cornerButton).height, kMinTouch);
-  EXPECT_FALSE(Overlap(Box("GoldDisplay"), Box(cornerButton)));
+  EXPECT_GE(Box(button).height, kMinTouch);
+  EXPECT_FALSE(Overlap(Box("GoldDisplay"), Box(button)));
   EXPECT_FALSE(Overlap(Box("GoldDisplay"), Box(c.neighbour))) << c.neighbour;
-  EXPECT_FALSE(Overlap(Box(cornerButton), Box(c.neighbour))) << c.neighbour;
+  EXPECT_FALSE(Overlap(Box(button), Box(c.neighbour))) << c.neighbour;
 
-  // Through the interface, as a player would: the corner control leads to the options.
-  OpenOptions(c.scene);
-  EXPECT_NE(Find("OptionsPanel"), nullptr);
+  // Through the interface, as a player would.
+  Tap(button);
+  EXPECT_NE(Find(c.cornerPanel), nullptr);
 }
 
 constexpr Screen kScreens[] = {{1280, 720}, {2340, 1080}, {1024, 768}};
@@ -251,8 +271,8 @@ constexpr Screen kScreens[] = {{1280, 720}, {2340, 1080}, {1024, 768}};
 std::vector<LayoutCase> LayoutCases() {
   std::vector<LayoutCase> cases;
   for (const Screen& s : kScreens) {
-    cases.push_back({s, "MenuScene", "PlayButton"});
-    cases.push_back({s, "GameScene", "ClockPlate"});
+    cases.push_back({s, "MenuScene", "PlayButton", "GoldButton", "MoreGoldPanel"});
+    cases.push_back({s, "GameScene", "ClockPlate", "PauseButton", "PausePanel"});
   }
   return cases;
 }

@@ -1,0 +1,97 @@
+#include "PanelPrefabKit.hpp"
+
+#include "content/Anchors.hpp"
+#include "content/UiFactory.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Text.hpp"
+
+namespace hh {
+
+namespace {
+constexpr Color kDim{0.04f, 0.07f, 0.12f, 0.6f};
+constexpr Color kPressed{0.85f, 0.85f, 0.85f, 1.0f};
+constexpr float kPressedScale = 0.93f;
+constexpr float kFrameCorner = 44.0f;
+constexpr Vec2 kFrameArt{256.0f, 256.0f};
+constexpr float kHeaderFromTop = -62.0f;
+constexpr Vec2 kHeaderArt{300.0f, 84.0f};
+constexpr float kHeaderCorner = 38.0f;
+constexpr float kTitleMargin = 14.0f;
+constexpr float kTitleFont = 52.0f;
+constexpr float kTitleMinFont = 24.0f;
+constexpr Vec2 kCloseSize{PanelPrefabKit::kButtonHeight, PanelPrefabKit::kButtonHeight};
+constexpr Vec2 kCrossSize{44.0f, 44.0f};
+constexpr float kButtonLabelMargin = 16.0f;
+}  // namespace
+
+void PanelPrefabKit::Fit(Text& text, float size, float minSize, bool wrap) {
+  text.bestFit = true;
+  text.fontSize = size;
+  text.maxSize = size;
+  text.minSize = minSize;
+  text.wrap = wrap;
+}
+
+void PanelPrefabKit::Dim(GameObject& root) {
+  RectTransform::Of(root).Stretch();
+  root.AddComponent<Image>()->color = kDim;
+}
+
+GameObject& PanelPrefabKit::Frame(GameObject& root, const std::string& name, Vec2 size) {
+  GameObject& frame = UiFactory::Element(root, name, Anchors::kCentre, {}, size);
+  Image* image = frame.AddComponent<Image>();
+  image->sprite = Sprite{"ui/frame.svg", kFrameArt};
+  image->type = Image::Type::Sliced;
+  image->border = kFrameCorner;
+  return frame;
+}
+
+Text& PanelPrefabKit::Header(GameObject& frame, Vec2 size) {
+  Image& header = UiFactory::Picture(frame, "Header", "ui/header.svg", Anchors::kTop, {0.0f, kHeaderFromTop}, size);
+  header.sprite.size = kHeaderArt;
+  header.type = Image::Type::Sliced;
+  header.border = kHeaderCorner;
+  Text& title = UiFactory::Label(header.gameObject(), "Title", "", kTitleFont, Anchors::kCentre, {}, {});
+  title.rectTransform().Stretch(kTitleMargin);
+  Fit(title, kTitleFont, kTitleMinFont, false);
+  return title;
+}
+
+Text& PanelPrefabKit::Body(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 at, Vec2 size, float font) {
+  Text& text = UiFactory::Label(parent, name, "", font, anchor, at, size);
+  Fit(text, font, kBodyMinFont, true);
+  text.outlineWidth = 0.0f;
+  text.bold = false;
+  text.color = UiFactory::kInk;
+  return text;
+}
+
+Button& PanelPrefabKit::WideButton(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 at, Vec2 size) {
+  Button& button = UiFactory::TextButton(parent, name, "", anchor, at, size);
+  Text& label = *button.gameObject().GetComponentInChildren<Text>(true);
+  label.rectTransform().Stretch(kButtonLabelMargin);
+  Fit(label, kButtonFont, kButtonMinFont, false);
+  return button;
+}
+
+Button& PanelPrefabKit::RoundButton(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 at, Vec2 size) {
+  GameObject& o = UiFactory::Element(parent, name, anchor, at, size);
+  Image* image = o.AddComponent<Image>();
+  image->sprite = Sprite{"ui/round_button.svg", size};
+  Button* button = o.AddComponent<Button>();
+  button->targetGraphic = image;
+  button->pressedColor = kPressed;
+  button->pressedScale = kPressedScale;
+  return *button;
+}
+
+Button& PanelPrefabKit::CloseCross(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 at) {
+  Button& close = UiFactory::IconButton(parent, name, "ui/cross.svg", anchor, at, kCloseSize, kCrossSize);
+  close.gameObject().GetComponent<Image>()->sprite = Sprite{"ui/close_button.svg", kCloseSize};
+  return close;
+}
+
+}  // namespace hh
