@@ -16,6 +16,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Graphics.hpp"
+#include "platform/render/TextureCache.hpp"
 #include "platform/services/Services.hpp"
 #include "platform/services/SimulatedAdvertising.hpp"
 #include "platform/ui/Ui.hpp"
@@ -77,9 +78,14 @@ void BM_LevelStart(benchmark::State& state) {
 }
 
 // A frame of play with the helicopter hovering on its pad and the level at rest.
+// Pictures rasterised again in steady play mean a cache that thrashes.
 void BM_LevelFrame(benchmark::State& state) {
   LevelScene scene(static_cast<int>(state.range(0)));
+  TextureCache& textures = scene.rt.GetModule<Graphics>()->textures();
+  const int rasterisedBefore = textures.rasterisations();
   for (auto _ : state) scene.rt.Frame(kFrameSeconds);
+  state.counters["rasterised/frame"] =
+      benchmark::Counter(textures.rasterisations() - rasterisedBefore, benchmark::Counter::kAvgIterations);
 }
 
 // Level 0 is the one played first; 44, 46 and 72 have the longest roads and

@@ -15,7 +15,8 @@ void RotorSpin::Update() {
     return;
   }
   phase_ = std::fmod(phase_ + kMainSpeed * Mathf::kPi * Time::deltaTime(), 2.0f * Mathf::kPi);
-  const float width = kMainNarrowest + (1.0f - kMainNarrowest) * std::fabs(std::cos(phase_));
+  const float opening = std::round(std::fabs(std::cos(phase_)) * (kMainWidths - 1)) / (kMainWidths - 1);
+  const float width = kMainNarrowest + (1.0f - kMainNarrowest) * opening;
   transform().SetLocalScale({width, 1.0f});
 }
 

@@ -14,6 +14,11 @@ class RotorSpin : public Component {
   static constexpr float kTailSpeed = 1500.0f;
   // The narrowest the main rotor looks, as a share of its span.
   static constexpr float kMainNarrowest = 0.3f;
+  // The main rotor shows one of a few widths: at this speed a blade pass
+  // lasts about four frames anyway, and a handful of sizes stay in the
+  // picture cache where a width that changes every frame would be drawn
+  // from its vector file again each time.
+  static constexpr int kMainWidths = 4;
 
   Kind kind = Kind::Main;
 
