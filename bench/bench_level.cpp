@@ -28,7 +28,7 @@ namespace hh {
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
-constexpr int kSettleFrames = 30;
+constexpr int kSettleFrames = 300;  // five seconds: the turned rotor pictures are all cached by then
 
 // The game scene as a headless run has it, on one level.
 struct LevelScene {
