@@ -3,6 +3,8 @@
 #include <string>
 
 #include "content/Anchors.hpp"
+#include "content/GarageModelPrefabs.hpp"
+#include "content/GaragePanelsPrefabs.hpp"
 #include "content/GlobalFunctionsPrefab.hpp"
 #include "content/LanguagePanelPrefab.hpp"
 #include "content/LevelsPanelPrefab.hpp"
@@ -45,9 +47,14 @@ constexpr float kGroundY = kCameraSize - 640.0f * kUnitsPerCanvas;
 constexpr Vec2 kPad{420.0f * kUnitsPerCanvas, 120.0f * kUnitsPerCanvas};
 constexpr Vec2 kPadAt{0.0f, kGroundY + kPad.y / 2.0f};
 // The helicopter's skids (161 of 180 down its picture) stand 34 units below the pad's top.
-constexpr Vec2 kHelicopter{320.0f * kUnitsPerCanvas, 180.0f * kUnitsPerCanvas};
 constexpr float kSkidsY = kGroundY + kPad.y - 34.0f * kUnitsPerCanvas;
-constexpr Vec2 kHelicopterAt{0.0f, kSkidsY + (161.0f - 90.0f) * kUnitsPerCanvas};
+// Where the garage's zoom leaves the camera, and how the skids then sit on the
+// screen (canvas units from its bottom middle): the garage's controls gather round.
+constexpr float kZoomSeconds = (MenuCamera::kZoomedOutSize - MenuCamera::kZoomedInSize) / 2.0f;
+constexpr Vec2 kZoomedCameraAt{MenuCamera::kMoveRight * kZoomSeconds, MenuCamera::kMoveUp * kZoomSeconds};
+constexpr float kCanvasPerUnitZoomed = 720.0f / (2.0f * MenuCamera::kZoomedInSize);
+constexpr Vec2 kSkidsOnScreen{-kZoomedCameraAt.x * kCanvasPerUnitZoomed,
+                              (kSkidsY - kZoomedCameraAt.y + MenuCamera::kZoomedInSize) * kCanvasPerUnitZoomed};
 constexpr Vec2 kCloudsMin{-18.0f, 1.2f};
 constexpr Vec2 kCloudsMax{18.0f, 5.2f};
 constexpr Vec2 kCloudRepeat{12.0f, 4.0f};
@@ -78,7 +85,7 @@ constexpr Vec2 kGoldButton{88.0f, 88.0f};
 constexpr float kPlusFont = 64.0f;
 constexpr Vec2 kGarageAt{-200.0f, 68.0f};  // from the bottom right
 constexpr Vec2 kGarageButton{340.0f, PanelPrefabKit::kButtonHeight};
-constexpr Vec2 kGarageBackAt{150.0f, 68.0f};  // from the bottom left
+constexpr Vec2 kGarageBackAt{150.0f, UiFactory::kTopLineY};  // from the top left, where the column was
 constexpr Vec2 kGarageBack{240.0f, PanelPrefabKit::kButtonHeight};
 
 constexpr const char* kLayers[] = {"Background", "Scenery", "Terrain", "Default", "Foreground", "Effects"};
@@ -113,10 +120,9 @@ HelicopterManager& BuildWorld(Runtime& runtime, MenuManager& menu) {
   pad->transform().SetLocalPosition(kPadAt);
   SpriteRenderer* padPicture = pad->AddComponent<SpriteRenderer>();
   padPicture->sprite = Sprite{"menu/pad.svg", kPad};
-  GameObject* helicopter = runtime.CreateObject("GarageHelicopter", &garageObject->transform());
-  helicopter->transform().SetLocalPosition(kHelicopterAt);
-  helicopter->AddComponent<SpriteRenderer>()->sprite = Sprite{"menu/helicopter.svg", kHelicopter};
-  return *garageObject->AddComponent<HelicopterManager>();
+  HelicopterManager* garage = garageObject->AddComponent<HelicopterManager>();
+  garage->helicopterObjects = GarageModelPrefabs::Models(kSkidsY);
+  return *garage;
 }
 
 Button& ColumnButton(GameObject& column, const char* name, int row) {
@@ -190,7 +196,8 @@ void BuildGarageButtons(GameObject& canvas, MenuManager& menu, HelicopterManager
   open.onClick.AddListener([&menu] { menu.OpenHelicoptersGarage(); });
   menu.helicopersGarageButton = &open.gameObject();
 
-  Button& back = PanelPrefabKit::WideButton(canvas, "GarageBackButton", {0.0f, 0.0f}, kGarageBackAt, kGarageBack);
+  GaragePanelsPrefabs::Build(canvas, garage, kSkidsOnScreen);
+  Button& back = PanelPrefabKit::WideButton(canvas, "GarageBackButton", Anchors::kTopLeft, kGarageBackAt, kGarageBack);
   back.onClick.AddListener([&menu] { menu.CloseHelicoptersGarage(); });
   back.gameObject().SetActive(false);
   garage.backButton = &back.gameObject();
