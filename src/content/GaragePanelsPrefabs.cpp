@@ -165,7 +165,7 @@ Button& Arrow(GameObject& parent, const std::string& name, bool right, Vec2 anch
 }
 
 void BuildLeft(GameObject& canvas, HelicopterManager& garage) {
-  GameObject& panel = SidePanel(canvas, "GarageLeftPanel", Anchors::kTopLeft, kLeftSize, 1.0f);
+  GameObject& panel = SidePanel(canvas, "GarageLeftSide", Anchors::kTopLeft, kLeftSize, 1.0f);
   garage.leftHelicoptersPanel = &panel;
   garage.specialAbilityTitle = &Title(panel, "SpecialAbilityTitle", kAbilityTitleY);
   Image& picture = UiFactory::Picture(panel, "SpecialAbilityImage", "", Anchors::kTop, {0.0f, kAbilityY},
@@ -222,7 +222,7 @@ GameObject& ColourPanel(GameObject& right, int group) {
 }
 
 void BuildRight(GameObject& canvas, HelicopterManager& garage) {
-  GameObject& panel = SidePanel(canvas, "GarageRightPanel", Anchors::kTopRight, kRightSize, -1.0f);
+  GameObject& panel = SidePanel(canvas, "GarageRightSide", Anchors::kTopRight, kRightSize, -1.0f);
   garage.rightHelicoptersPanel = &panel;
   for (int g = 0; g < HelicopterManager::kGroups; ++g) garage.colorPanels[static_cast<size_t>(g)] = &ColourPanel(panel, g);
 
@@ -271,7 +271,7 @@ void BuildActionButton(GameObject& bottom, HelicopterManager& garage) {
 }
 
 void BuildBottom(GameObject& canvas, HelicopterManager& garage, Vec2 skids) {
-  GameObject& panel = UiFactory::Element(canvas, "GarageBottomPanel", Anchors::kBottom, {}, {0.0f, kBottomHeight});
+  GameObject& panel = UiFactory::Element(canvas, "GarageBottomSide", Anchors::kBottom, {}, {0.0f, kBottomHeight});
   RectTransform& r = RectTransform::Of(panel);
   r.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
   r.pivot = Anchors::kBottom;
