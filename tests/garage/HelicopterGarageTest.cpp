@@ -2,9 +2,12 @@
 #include <vector>
 
 #include "../menu/MenuFixture.hpp"
-#include "content/HelicopterPrefabs.hpp"
+#include "content/GameScene.hpp"
+#include "helicopter/HelicopterActivator.hpp"
+#include "helicopter/HelicopterController.hpp"
 #include "garage/HelicopterManager.hpp"
 #include "menu/PanelParts.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/ui/Slider.hpp"
@@ -239,6 +242,32 @@ TEST_F(HelicopterGarageTest, LanguageTenGetsTheSmallerQuestion) {
   Tap("SelectBuyButton");
   ASSERT_TRUE(Shown("BuyPanel"));
   EXPECT_EQ(Part<RectTransform>("BuyFrame").sizeDelta, HelicopterManager::kWideTextQuestion);
+}
+
+// What the garage chose is what the first level flies: the model and its colours.
+TEST_F(HelicopterGarageTest, TheLevelFliesTheBoughtAndRecolouredHelicopter) {
+  rt.AddModule(std::make_unique<PhysicsWorld>());
+  rt.RegisterScene("GameScene", GameScene::Build);
+  record().gold = 6000;
+  OpenGarage();
+  Tap("NextHelicopterButton");
+  Tap("SelectBuyButton");
+  Tap("BuyYesButton");
+  Tap("NextColorButton");
+  const Color chosen = Palette(Stored(1, 0));
+  Tap("GarageBackButton");
+  FramesFor(kSlide);
+  Tap("PlayButton");
+  Tap("LevelButton0");
+  ASSERT_EQ(record().currentLevel, 0);
+
+  rt.LoadScene("GameScene");
+  Frames(3);
+  ASSERT_NE(HelicopterActivator::HelicopterActivatorScript, nullptr);
+  HelicopterController* flown = HelicopterActivator::HelicopterActivatorScript->currentHelicopter.get();
+  ASSERT_NE(flown, nullptr);
+  EXPECT_EQ(flown->gameObject().name, "Dextrous");
+  EXPECT_EQ(flown->gameObject().GetComponentsInChildren<SpriteRenderer>(true)[1]->color, chosen);
 }
 
 }  // namespace
