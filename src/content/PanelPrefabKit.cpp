@@ -16,7 +16,6 @@ constexpr Color kPressed{0.85f, 0.85f, 0.85f, 1.0f};
 constexpr float kPressedScale = 0.93f;
 constexpr float kFrameCorner = 44.0f;
 constexpr Vec2 kFrameArt{256.0f, 256.0f};
-constexpr float kHeaderFromTop = -62.0f;
 constexpr Vec2 kHeaderArt{300.0f, 84.0f};
 constexpr float kHeaderCorner = 38.0f;
 constexpr float kTitleMargin = 14.0f;
@@ -55,7 +54,7 @@ Text& PanelPrefabKit::Header(GameObject& frame, Vec2 size) {
 Text& PanelPrefabKit::Ribbon(GameObject& frame, const std::string& name, const std::string& art,
                              const std::string& titleName, Vec2 size, float minFont) {
   // Drawn at the art's own size and stretched by its ends, so a wide plate keeps round ends.
-  Image& plate = Plate(frame, name, art, Anchors::kTop, {0.0f, kHeaderFromTop}, size);
+  Image& plate = Plate(frame, name, art, Anchors::kTop, kHeaderAt, size);
   plate.sprite.size = kHeaderArt;
   Text& title = UiFactory::Label(plate.gameObject(), titleName, "", kTitleFont, Anchors::kCentre, {}, {});
   title.rectTransform().Stretch(kTitleMargin);

@@ -24,6 +24,8 @@ class PanelPrefabKit {
   static constexpr float kButtonMinFont = 18.0f;
   static constexpr float kTitleMinFont = 24.0f;
   static constexpr float kButtonLabelMargin = 16.0f;
+  // Where a header plate hangs from the top of its frame.
+  static constexpr Vec2 kHeaderAt{0.0f, -62.0f};
 
   // How a button's label fills its face: the inset from the face's edges, the
   // size it starts at and the least it may shrink to, and whether a long
