@@ -46,6 +46,7 @@ namespace {
 constexpr Vec2 kQuadMin{-0.5f, -0.5f};
 constexpr Vec2 kQuadMax{0.5f, 0.5f};
 constexpr Vec2 kOneRepeat{1.0f, 1.0f};
+
 // Where the scene first puts each layer; the parallax controller moves them
 // from the first physics step on.
 constexpr Vec2 kFarLayerAt{0.0f, ParallaxScroll::kFarRestingY};
@@ -144,6 +145,13 @@ ParallaxScroll& BuildBackdrops(Runtime& runtime) {
   parallax->backgrounds = {&far, &clouds, &near};
   return *parallax;
 }
+
+// The sky where each terrain's far backdrop ends at the top. A backdrop repeats
+// from the middle of its quad, so the quad's top edge shows the middle row of
+// the picture: the sky above it takes that row's colour.
+constexpr std::array<Color, ParallaxScroll::kTerrainCount> kSkyAboveBackdrops = {
+    Color::Hex(0xafdef9), Color::Hex(0xdfceb0), Color::Hex(0xb9d5ed), Color::Hex(0xaadcf7),
+    Color::Hex(0xbde7d0), Color::Hex(0xdfd6b4), Color::Hex(0xc3e4f3), Color::Hex(0xcee3f4)};
 
 // --- Controls ------------------------------------------------------------------
 
@@ -349,6 +357,8 @@ void GameScene::Build(Runtime& runtime) {
   speedUp.onClick.AddListener([vehicles] { vehicles->SpeedUpButton(); });
 
   // The camera.
+  parallax.skyColors = kSkyAboveBackdrops;
+  parallax.skyCamera = camera;
   cameraController->parallaxScroll = &parallax;
   cameraController->floatingCamera = floatingCamera;
   cameraController->tutorialButton = &tutorialButton.gameObject();

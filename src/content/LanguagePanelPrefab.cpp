@@ -50,7 +50,7 @@ void LanguagePanelPrefab::Build(GameObject& root) {
     const Vec2 at{kColumnStep * (column - (kColumns - 1) / 2.0f), kFirstRowY - kRowStep * row};
     Button& button = PanelPrefabKit::WideButton(frame, "LanguageButton" + std::to_string(i + 1), Anchors::kTop, at,
                                                 kButton);
-    Text& name = *button.gameObject().GetComponentInChildren<Text>(true);
+    Text& name = PanelPrefabKit::LabelOf(button);
     name.text = kNames[i];
     RectTransform& r = name.rectTransform();
     r.Stretch();
@@ -60,7 +60,7 @@ void LanguagePanelPrefab::Build(GameObject& root) {
     UiFactory::Picture(button.gameObject(), "Flag", kFlagArt[i], Anchors::kMiddleLeft, kFlagAt, kFlag);
   }
   Button& help = PanelPrefabKit::WideButton(frame, "TranslationHelpButton", {0.5f, 0.0f}, kHelpAt, kHelpButton);
-  help.gameObject().GetComponentInChildren<Text>(true)->text = "Help us translate";
+  PanelPrefabKit::LabelOf(help).text = "Help us translate";
 }
 
 }  // namespace hh

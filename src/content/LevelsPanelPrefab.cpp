@@ -80,9 +80,8 @@ LevelsPanelPrefab::Parts LevelsPanelPrefab::Build(GameObject& canvas) {
   scroll->content = &stripRect;
   for (int i = 0; i < kLevels; ++i) parts.levelButtons[i] = &LevelButton(strip, i);
 
-  Image& plate = UiFactory::Picture(panel, "ProgressPlate", "ui/header.svg", Anchors::kTop, kProgressAt, kProgressSize);
-  plate.type = Image::Type::Sliced;
-  plate.border = 38.0f;
+  Image& plate =
+      PanelPrefabKit::Plate(panel, "ProgressPlate", "ui/header.svg", Anchors::kTop, kProgressAt, kProgressSize);
   Text& label = UiFactory::Label(plate.gameObject(), "GameProgress", "", kProgressFont, Anchors::kCentre, {}, {});
   label.rectTransform().SetAnchors({0.0f, 0.0f}, {kProgressSplit, 1.0f});
   label.rectTransform().sizeDelta = {-24.0f, -12.0f};

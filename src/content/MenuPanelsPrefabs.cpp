@@ -114,8 +114,6 @@ constexpr Vec2 kNoticeButton{240.0f, kButtonH};
 constexpr const char* kFlagFiles[] = {"english", "polish", "italian", "dutch",  "spanish", "french",
                                       "russian", "czech",  "german",  "bangla", "slovak",  "portuguese"};
 
-Text& LabelOf(Button& button) { return *button.gameObject().GetComponentInChildren<Text>(true); }
-
 }  // namespace
 
 Prefab MenuPanelsPrefabs::RegularPlayPanel() { return {"RegularPlayPanel", &BuildRegularPlay}; }
@@ -140,11 +138,11 @@ void MenuPanelsPrefabs::BuildRegularPlay(GameObject& root) {
     Button& block = Kit::WideButton(frame, "Day" + day + "Button", kBottomAnchor,
                                     {kDayBlockX * (d - 1), kDayBlockY}, kDayBlock);
     // The wide button's own label becomes the day's name, hung from the top.
-    RectTransform& name = LabelOf(block).rectTransform();
+    RectTransform& name = Kit::LabelOf(block).rectTransform();
     name.SetAnchor(Anchors::kTop);
     name.anchoredPosition = kDayLabelAt;
     name.sizeDelta = kDayLabelSize;
-    Kit::Fit(LabelOf(block), kDayFont, Kit::kButtonMinFont, false);
+    Kit::Fit(Kit::LabelOf(block), kDayFont, Kit::kButtonMinFont, false);
     UiFactory::Picture(block.gameObject(), "Chest", "menu/reward_day" + day + ".svg", Anchors::kCentre, kChestAt,
                        kChestSize);
     Text& amount = UiFactory::Label(block.gameObject(), "Amount", kDayAmounts[d], kDayFont, kBottomAnchor, kAmountAt,
@@ -158,9 +156,7 @@ void MenuPanelsPrefabs::BuildRegularPlay(GameObject& root) {
 void MenuPanelsPrefabs::BuildRate(GameObject& root) {
   Kit::Dim(root);
   GameObject& frame = Kit::Frame(root, "RateFrame", kRateFrame);
-  Image& plate = UiFactory::Picture(frame, "Header", "ui/header.svg", Anchors::kTop, {0.0f, -62.0f}, kRateStarsPlate);
-  plate.type = Image::Type::Sliced;
-  plate.border = 38.0f;
+  Image& plate = Kit::Plate(frame, "Header", "ui/header.svg", Anchors::kTop, Kit::kHeaderAt, kRateStarsPlate);
   for (int s = 0; s < 5; ++s)
     UiFactory::Picture(plate.gameObject(), "Star", "menu/star_small.svg", Anchors::kCentre,
                        {kRateStarStep * (s - 2), 0.0f}, kRateStar);

@@ -1,6 +1,7 @@
 #include "OptionsPanelPrefab.hpp"
 
 #include "content/Anchors.hpp"
+#include "content/PanelPrefabKit.hpp"
 #include "content/UiFactory.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Runtime.hpp"
@@ -15,28 +16,13 @@ namespace hh {
 
 namespace {
 
-constexpr Color kDim{0.04f, 0.07f, 0.12f, 0.6f};
-constexpr Color kPressed{0.85f, 0.85f, 0.85f, 1.0f};
-constexpr float kPressedScale = 0.93f;
+using Kit = PanelPrefabKit;
 
 // The frame holds every row; with the advertising settings hidden the game
 // shrinks it to 480 x 610 and the rows, hung from the top, stay in place.
 constexpr Vec2 kFrameSize{480.0f, 700.0f};
-constexpr float kFrameCorner = 44.0f;
-constexpr Vec2 kFrameArt{256.0f, 256.0f};
-
-constexpr Vec2 kHeaderAt{0.0f, -62.0f};
 constexpr Vec2 kHeaderSize{260.0f, 84.0f};
-constexpr Vec2 kHeaderArt{300.0f, 84.0f};
-constexpr float kHeaderCorner = 38.0f;
-constexpr float kTitleMargin = 14.0f;
-constexpr float kTitleSize = 52.0f;
 constexpr float kTitleMinSize = 28.0f;
-
-// Inside the top right corner, clear of the title and of the screen's edge.
-constexpr Vec2 kCloseAt{-54.0f, -54.0f};
-constexpr Vec2 kCloseSize{84.0f, 84.0f};
-constexpr Vec2 kCrossSize{44.0f, 44.0f};
 
 // Each channel: its label above a row of the on/off button and the slider.
 constexpr float kMusicLabelY = -148.0f;
@@ -58,35 +44,7 @@ constexpr Vec2 kHandleSize{58.0f, 58.0f};
 constexpr float kPrivacyY = -500.0f;
 constexpr float kAdsSettingsY = -596.0f;
 constexpr Vec2 kWideButtonSize{380.0f, 88.0f};
-constexpr float kButtonLabelMargin = 18.0f;
-constexpr float kButtonLabelFont = 40.0f;
-
-void FitText(Text& text, float size, float minSize) {
-  text.bestFit = true;
-  text.maxSize = size;
-  text.minSize = minSize;
-  text.wrap = false;
-}
-
-// A round button whose face takes the presses and shows them.
-Button& RoundButton(GameObject& parent, const char* name, const char* face, Vec2 anchor, Vec2 at, Vec2 size) {
-  GameObject& o = UiFactory::Element(parent, name, anchor, at, size);
-  Image* image = o.AddComponent<Image>();
-  image->sprite = Sprite{face, size};
-  Button* button = o.AddComponent<Button>();
-  button->targetGraphic = image;
-  button->pressedColor = kPressed;
-  button->pressedScale = kPressedScale;
-  return *button;
-}
-
-Button& WideButton(GameObject& frame, const char* name, float y) {
-  Button& button = UiFactory::TextButton(frame, name, "", Anchors::kTop, {0.0f, y}, kWideButtonSize);
-  Text& label = *button.gameObject().GetComponentInChildren<Text>(true);
-  label.rectTransform().Stretch(kButtonLabelMargin);
-  FitText(label, kButtonLabelFont, kLabelMinFont);
-  return button;
-}
+constexpr Kit::LabelFit kWideLabel{18.0f, kLabelFont, kLabelMinFont, false};
 
 }  // namespace
 
@@ -94,34 +52,18 @@ Prefab OptionsPanelPrefab::Make() { return Prefab{"OptionsPanel", &OptionsPanelP
 
 void OptionsPanelPrefab::Build(GameObject& root) {
   // The dimmed screen also keeps presses away from the scene below.
-  RectTransform::Of(root).Stretch();
-  root.AddComponent<Image>()->color = kDim;
-
-  GameObject& frame = UiFactory::Element(root, "OptionsFrame", Anchors::kCentre, {}, kFrameSize);
-  Image* frameImage = frame.AddComponent<Image>();
-  frameImage->sprite = Sprite{"ui/frame.svg", kFrameArt};
-  frameImage->type = Image::Type::Sliced;
-  frameImage->border = kFrameCorner;
-
-  Image& header = UiFactory::Picture(frame, "Header", "ui/header.svg", Anchors::kTop, kHeaderAt, kHeaderSize);
-  header.sprite.size = kHeaderArt;
-  header.type = Image::Type::Sliced;
-  header.border = kHeaderCorner;
-  Text& title = UiFactory::Label(header.gameObject(), "Title", "", kTitleSize, Anchors::kCentre, {}, {});
-  title.rectTransform().Stretch(kTitleMargin);
-  FitText(title, kTitleSize, kTitleMinSize);
-
-  Button& close =
-      RoundButton(frame, "OptionsCloseButton", "ui/close_button.svg", Anchors::kTopRight, kCloseAt, kCloseSize);
-  UiFactory::Picture(close.gameObject(), "Cross", "ui/cross.svg", Anchors::kCentre, {}, kCrossSize);
+  Kit::Dim(root);
+  GameObject& frame = Kit::Frame(root, "OptionsFrame", kFrameSize);
+  Kit::Ribbon(frame, "Header", "ui/header.svg", "Title", kHeaderSize, kTitleMinSize);
+  Kit::FrameCloseButton(frame, "OptionsCloseButton");
 
   AddChannel(frame, "MusicLabel", "MusicOnOffButton", "MusicIcon", kMusicLabelY);
   AddChannel(frame, "SoundsLabel", "SoundsOnOffButton", "SoundsIcon", kSoundsLabelY);
   AddSlider(frame, "MusicSlider", kMusicLabelY + kLabelToRow);
   AddSlider(frame, "SoundsSlider", kSoundsLabelY + kLabelToRow);
 
-  WideButton(frame, "PrivacyPolicyButton", kPrivacyY);
-  WideButton(frame, "AdsSettingsButton", kAdsSettingsY);
+  Kit::LabelButton(frame, "PrivacyPolicyButton", Anchors::kTop, {0.0f, kPrivacyY}, kWideButtonSize, kWideLabel);
+  Kit::LabelButton(frame, "AdsSettingsButton", Anchors::kTop, {0.0f, kAdsSettingsY}, kWideButtonSize, kWideLabel);
 }
 
 // The label and the on/off button of a channel; its slider comes later in the
@@ -129,11 +71,10 @@ void OptionsPanelPrefab::Build(GameObject& root) {
 void OptionsPanelPrefab::AddChannel(GameObject& frame, const char* label, const char* button, const char* icon,
                                     float rowY) {
   Text& text = UiFactory::Label(frame, label, "", kLabelFont, Anchors::kTop, {0.0f, rowY}, kLabelSize);
-  FitText(text, kLabelFont, kLabelMinFont);
-  Button& onOff =
-      RoundButton(frame, button, "ui/round_button.svg", Anchors::kTop, {kSwitchX, rowY + kLabelToRow}, kSwitchSize);
+  Kit::Fit(text, kLabelFont, kLabelMinFont, false);
+  Button& onOff = Kit::RoundButton(frame, button, Anchors::kTop, {kSwitchX, rowY + kLabelToRow}, kSwitchSize);
   // The game sets the speaker picture when the panel opens.
-  UiFactory::Picture(onOff.gameObject(), icon, "", Anchors::kCentre, {}, kIconSize).color = Color::White();
+  Kit::Inlay(onOff, icon, "", kIconSize).color = Color::White();
 }
 
 Slider& OptionsPanelPrefab::AddSlider(GameObject& frame, const char* name, float rowY) {

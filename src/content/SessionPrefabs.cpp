@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/Anchors.hpp"
+#include "content/PanelPrefabKit.hpp"
 #include "content/UiFactory.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/anim/Tween.hpp"
@@ -19,22 +20,13 @@ namespace hh {
 
 namespace {
 
-constexpr Color kDim{0.04f, 0.07f, 0.12f, 0.6f};
-constexpr Color kPressed{0.85f, 0.85f, 0.85f, 1.0f};
-constexpr float kPressedScale = 0.93f;
+using Kit = PanelPrefabKit;
 
-constexpr Vec2 kFrameArt{256.0f, 256.0f};
-constexpr float kFrameCorner = 44.0f;
-constexpr Vec2 kRibbonAt{0.0f, -62.0f};
 constexpr Vec2 kRibbonSize{360.0f, 84.0f};
-constexpr Vec2 kRibbonArt{300.0f, 84.0f};
-constexpr float kRibbonCorner = 38.0f;
-constexpr float kTitleMargin = 14.0f;
-constexpr float kTitleFont = 52.0f;
-constexpr float kTitleMinFont = 24.0f;
-constexpr float kButtonLabelMargin = 10.0f;
 constexpr float kButtonFont = 40.0f;
 constexpr float kButtonMinFont = 20.0f;
+// Two lines for a long language.
+constexpr Kit::LabelFit kButtonLabel{10.0f, kButtonFont, kButtonMinFont, true};
 
 // Pause: a column of four wide buttons under the ribbon.
 constexpr Vec2 kPauseFrame{480.0f, 600.0f};
@@ -51,10 +43,6 @@ constexpr Vec2 kTipTextSize{600.0f, 220.0f};
 constexpr Vec2 kTipTextWithVideoAt{0.0f, 20.0f};
 constexpr Vec2 kTipTextWithVideoSize{600.0f, 180.0f};
 constexpr float kTipFont = 36.0f;
-constexpr float kTipMinFont = 18.0f;
-constexpr Vec2 kCloseAt{-54.0f, -54.0f};
-constexpr Vec2 kCloseSize{84.0f, 84.0f};
-constexpr Vec2 kCrossSize{44.0f, 44.0f};
 constexpr Vec2 kVideoAt{0.0f, 74.0f};
 constexpr Vec2 kVideoSize{96.0f, 96.0f};
 constexpr Vec2 kPlaySize{56.0f, 56.0f};
@@ -133,72 +121,19 @@ constexpr int kTipLevels[] = {
 };
 static_assert(std::size(kTipLevels) == Item::kTipCount);
 
-void FitText(Text& text, float size, float minSize, bool wrap = false) {
-  text.bestFit = true;
-  text.maxSize = size;
-  text.minSize = minSize;
-  text.fontSize = size;
-  text.wrap = wrap;
-}
-
-// The dimmed screen also keeps presses away from the level below.
-void DimRoot(GameObject& root) {
-  RectTransform::Of(root).Stretch();
-  root.AddComponent<Image>()->color = kDim;
-}
-
-GameObject& Frame(GameObject& root, const char* name, Vec2 size) {
-  GameObject& frame = UiFactory::Element(root, name, Anchors::kCentre, {}, size);
-  Image* image = frame.AddComponent<Image>();
-  image->sprite = Sprite{"ui/frame.svg", kFrameArt};
-  image->type = Image::Type::Sliced;
-  image->border = kFrameCorner;
-  return frame;
-}
-
 // The ribbon across the top of a frame, with the panel's title on it.
 void Ribbon(GameObject& frame, const char* art, const char* titleName) {
-  Image& ribbon = UiFactory::Picture(frame, "Ribbon", art, Anchors::kTop, kRibbonAt, kRibbonSize);
-  ribbon.sprite.size = kRibbonArt;
-  ribbon.type = Image::Type::Sliced;
-  ribbon.border = kRibbonCorner;
-  Text& title = UiFactory::Label(ribbon.gameObject(), titleName, "", kTitleFont, Anchors::kCentre, {}, {});
-  title.rectTransform().Stretch(kTitleMargin);
-  FitText(title, kTitleFont, kTitleMinFont);
+  Kit::Ribbon(frame, "Ribbon", art, titleName, kRibbonSize, Kit::kTitleMinFont);
 }
 
 // A text button whose label shrinks to fit the longest language.
 Button& LabelButton(GameObject& parent, const char* name, Vec2 anchor, Vec2 at, Vec2 size) {
-  Button& button = UiFactory::TextButton(parent, name, "", anchor, at, size);
-  Text& label = *button.gameObject().GetComponentInChildren<Text>(true);
-  label.rectTransform().Stretch(kButtonLabelMargin);
-  FitText(label, kButtonFont, kButtonMinFont, true);  // two lines for a long language
-  return button;
-}
-
-Button& RoundButton(GameObject& parent, const char* name, const char* face, Vec2 anchor, Vec2 at, Vec2 size) {
-  GameObject& o = UiFactory::Element(parent, name, anchor, at, size);
-  Image* image = o.AddComponent<Image>();
-  image->sprite = Sprite{face, size};
-  Button* button = o.AddComponent<Button>();
-  button->targetGraphic = image;
-  button->pressedColor = kPressed;
-  button->pressedScale = kPressedScale;
-  return *button;
-}
-
-// Dark text straight on the cream frame.
-Text& FrameText(GameObject& parent, const char* name, Vec2 at, Vec2 size, float font, float minFont, bool wrap) {
-  Text& text = UiFactory::Label(parent, name, "", font, Anchors::kCentre, at, size);
-  FitText(text, font, minFont, wrap);
-  text.color = UiFactory::kInk;
-  text.outlineWidth = 0.0f;
-  return text;
+  return Kit::LabelButton(parent, name, anchor, at, size, kButtonLabel);
 }
 
 void BuildPause(GameObject& root) {
-  DimRoot(root);
-  GameObject& frame = Frame(root, "PauseFrame", kPauseFrame);
+  Kit::Dim(root);
+  GameObject& frame = Kit::Frame(root, "PauseFrame", kPauseFrame);
   Ribbon(frame, "ui/header.svg", "PauseTitle");
   const char* names[] = {"ResumeButton", "RestartButton", "PauseOptionsButton", "ExitButton"};
   float y = kPauseFirstRowY;
@@ -209,24 +144,23 @@ void BuildPause(GameObject& root) {
 }
 
 void BuildTip(GameObject& root, bool withVideo) {
-  DimRoot(root);
-  GameObject& frame = Frame(root, "TipFrame", kTipFrame);
+  Kit::Dim(root);
+  GameObject& frame = Kit::Frame(root, "TipFrame", kTipFrame);
   UiFactory::Picture(frame, "Bulb", "panels/bulb.svg", Anchors::kTop, kBulbAt, kBulbSize);
-  FrameText(frame, "TipText", withVideo ? kTipTextWithVideoAt : kTipTextAt,
-            withVideo ? kTipTextWithVideoSize : kTipTextSize, kTipFont, kTipMinFont, true);
-  Button& close =
-      RoundButton(frame, "TipCloseButton", "ui/close_button.svg", Anchors::kTopRight, kCloseAt, kCloseSize);
-  UiFactory::Picture(close.gameObject(), "Cross", "ui/cross.svg", Anchors::kCentre, {}, kCrossSize);
+  // Dark text straight on the cream frame, bold to read from a distance.
+  Kit::Body(frame, "TipText", Anchors::kCentre, withVideo ? kTipTextWithVideoAt : kTipTextAt,
+            withVideo ? kTipTextWithVideoSize : kTipTextSize, kTipFont)
+      .bold = true;
+  Kit::FrameCloseButton(frame, "TipCloseButton");
   if (withVideo) {
-    Button& video =
-        RoundButton(frame, "TipVideoButton", "ui/round_button.svg", Anchors::kBottom, kVideoAt, kVideoSize);
-    UiFactory::Picture(video.gameObject(), "Play", "panels/play.svg", Anchors::kCentre, {}, kPlaySize);
+    Button& video = Kit::RoundButton(frame, "TipVideoButton", Anchors::kBottom, kVideoAt, kVideoSize);
+    Kit::Inlay(video, "Play", "panels/play.svg", kPlaySize);
   }
 }
 
 void BuildLose(GameObject& root) {
-  DimRoot(root);
-  GameObject& frame = Frame(root, "LoseFrame", kLoseFrame);
+  Kit::Dim(root);
+  GameObject& frame = Kit::Frame(root, "LoseFrame", kLoseFrame);
   UiFactory::Element(frame, "WatchAdPlace", Anchors::kTop, kWatchAdPlaceAt, kWatchAdPlaceSize);
   Ribbon(frame, "panels/ribbon_lose.svg", "LoseTitle");
   LabelButton(frame, "RestartButton", Anchors::kBottom, {-kPairButtonX, kBottomRowY}, kPairButton);
@@ -242,12 +176,12 @@ void BuildWatchAd(GameObject& root) {
   Image& faceImage = *face.GetComponent<Image>();
   faceImage.sprite = Sprite{"panels/watch_ad.svg", kWatchAdArt};
   faceImage.border = kWatchAdCorner;
-  Text& label = *face.GetComponentInChildren<Text>(true);
+  Text& label = Kit::LabelOf(button);
   RectTransform& labelRect = label.rectTransform();
   labelRect.SetAnchor(Anchors::kMiddleLeft);
   labelRect.anchoredPosition = kWatchAdLabelAt;
   labelRect.sizeDelta = kWatchAdLabelSize;
-  FitText(label, kButtonFont, kButtonMinFont, true);
+  Kit::Fit(label, kButtonFont, kButtonMinFont, true);
   UiFactory::Picture(face, "Coin", "ui/coin.svg", Anchors::kMiddleRight, kWatchAdCoinAt, kWatchAdCoinSize);
   Text& gold = UiFactory::Label(face, "WatchAdGold", kWatchAdGold, kWatchAdGoldFont, Anchors::kMiddleRight,
                                 kWatchAdGoldAt, kWatchAdGoldSize);
@@ -263,8 +197,8 @@ void StarSlot(GameObject& frame, int index, Vec2 at, Vec2 size) {
 }
 
 void BuildWin(GameObject& root) {
-  DimRoot(root);
-  GameObject& frame = Frame(root, "WinFrame", kWinFrame);
+  Kit::Dim(root);
+  GameObject& frame = Kit::Frame(root, "WinFrame", kWinFrame);
   Ribbon(frame, "panels/ribbon_win.svg", "WinTitle");
   StarSlot(frame, 0, {-kSideSlotX, kSideSlotY}, kSideSlotSize);
   StarSlot(frame, 1, {0.0f, kMiddleSlotY}, kMiddleSlotSize);
@@ -301,7 +235,7 @@ void BuildLoading(GameObject& root) {
   UiFactory::Picture(root, "Rotor", "ui/rotor.svg", Anchors::kCentre, kLoadingRotorAt, kLoadingRotorSize);
   Text& text =
       UiFactory::Label(root, "LoadingText", "", kLoadingFont, Anchors::kCentre, kLoadingTextAt, kLoadingTextSize);
-  FitText(text, kLoadingFont, kTitleMinFont);
+  Kit::Fit(text, kLoadingFont, Kit::kTitleMinFont, false);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "level/ParallaxScroll.hpp"
 
 #include "platform/core/GameObject.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/render/MeshRenderer.hpp"
 
 namespace hh {
@@ -8,6 +9,7 @@ namespace hh {
 void ParallaxScroll::SetBackgrounds(int terrainNumber) {
   if (backgrounds[kFarLayer]) backgrounds[kFarLayer]->material = background0Materials[terrainNumber];
   if (backgrounds[kNearLayer]) backgrounds[kNearLayer]->material = background2Materials[terrainNumber];
+  if (skyCamera) skyCamera->backgroundColor = skyColors[terrainNumber];
 }
 
 void ParallaxScroll::RunOnStart() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "platform/core/Color.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/core/Vec2.hpp"
@@ -9,6 +10,7 @@
 namespace hh {
 
 class GameObject;
+class Camera;
 class MeshRenderer;
 
 // The three full-screen backdrops behind a level. They ride along with the
@@ -46,6 +48,10 @@ class ParallaxScroll : public Component {
 
   std::array<Material, kTerrainCount> background0Materials;  // far layer, per terrain number
   std::array<Material, kTerrainCount> background2Materials;  // near layer, per terrain number
+  // Above the far picture the view shows the camera's clear colour: it takes
+  // the colour of the top of that terrain's sky, so the two meet without a seam.
+  std::array<Color, kTerrainCount> skyColors{};
+  Ref<Camera> skyCamera;
   float backgroundSpeed = 0.005f;  // texture repeats per world unit of the followed x
   Ref<GameObject> currentObject;
   std::array<Ref<MeshRenderer>, kLayerCount> backgrounds;  // far, clouds, near

@@ -311,7 +311,27 @@ def clouds():
 
 # --- the eight terrains -------------------------------------------------------------
 
+# The game's backdrop quads repeat their picture from the quad's middle, so the
+# quad's top edge shows the picture's middle row and the sky above the quad
+# takes that row's colour. Whatever rises above that row would be cut off flat
+# there: these terrains draw their far scenery lower by so many rows.
+FAR_MIDDLE = H // 2
+FAR_DROP = {2: 270, 4: 100, 5: 20, 7: 240}
+
+
 def far_layer(n):
+    svg_text = far_scenery(n)
+    drop = FAR_DROP.get(n, 0)
+    if not drop:
+        return svg_text
+    # The sky stays put; everything drawn after it moves down.
+    sky_rect = sky("sky")
+    head, rest = svg_text.split(sky_rect, 1)
+    body, tail = rest.rsplit("</svg>", 1)
+    return head + sky_rect + '<g transform="translate(0,%d)">\n' % drop + body + "</g>\n</svg>" + tail
+
+
+def far_scenery(n):
     rng = random.Random(100 + n)
     defs = ""
     body = ""
