@@ -68,9 +68,8 @@ std::vector<Prefab> GarageModelPrefabs::Models(float skidsY) {
   for (size_t i = 0; i < models.models().size(); ++i) {
     const HelicopterModel& model = models.models()[i];
     const float skidBottom = skids[i];
-    out.push_back({"Garage" + model.name, [model, skidsY, skidBottom](GameObject& root) {
-                     BuildModel(root, model, skidsY, skidBottom);
-                   }});
+    out.push_back({"Garage" + model.name,
+                   [model, skidsY, skidBottom](GameObject& root) { BuildModel(root, model, skidsY, skidBottom); }});
   }
   return out;
 }

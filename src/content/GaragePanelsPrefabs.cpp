@@ -168,8 +168,8 @@ void BuildLeft(GameObject& canvas, HelicopterManager& garage) {
   GameObject& panel = SidePanel(canvas, "GarageLeftSide", Anchors::kTopLeft, kLeftSize, 1.0f);
   garage.leftHelicoptersPanel = &panel;
   garage.specialAbilityTitle = &Title(panel, "SpecialAbilityTitle", kAbilityTitleY);
-  Image& picture = UiFactory::Picture(panel, "SpecialAbilityImage", "", Anchors::kTop, {0.0f, kAbilityY},
-                                      kAbilityPicture);
+  Image& picture =
+      UiFactory::Picture(panel, "SpecialAbilityImage", "", Anchors::kTop, {0.0f, kAbilityY}, kAbilityPicture);
   picture.preserveAspect = true;
   garage.specialAbilitiesImage = &picture;
   Text& text = UiFactory::Label(panel, "SpecialAbilityText", "", kAbilityFont, Anchors::kTop, {0.0f, kAbilityY},
@@ -201,20 +201,21 @@ void BuildLeft(GameObject& canvas, HelicopterManager& garage) {
 
 // Rect 0 the panel, 1 the marker, 2.. the swatches of parts 0..; images the same.
 GameObject& ColourPanel(GameObject& right, int group) {
-  GameObject& panel = UiFactory::Element(right, "ColorPanel" + std::to_string(group), Anchors::kTop,
-                                         {0.0f, kSwatchesY}, kSwatchArea);
+  GameObject& panel =
+      UiFactory::Element(right, "ColorPanel" + std::to_string(group), Anchors::kTop, {0.0f, kSwatchesY}, kSwatchArea);
   panel.AddComponent<Image>()->color = Color::Clear();
   UiFactory::Picture(panel, "Marker", "garage/marker.svg", Anchors::kCentre, {}, kMarker);
   const int parts = HelicopterManager::PartCount(group * HelicopterManager::kPerGroup);
   const int rows = (parts + GaragePanelsPrefabs::kSwatchesPerRow - 1) / GaragePanelsPrefabs::kSwatchesPerRow;
   for (int p = 0; p < parts; ++p) {
     const int row = p / GaragePanelsPrefabs::kSwatchesPerRow;
-    const int inRow = std::min(GaragePanelsPrefabs::kSwatchesPerRow, parts - row * GaragePanelsPrefabs::kSwatchesPerRow);
+    const int inRow =
+        std::min(GaragePanelsPrefabs::kSwatchesPerRow, parts - row * GaragePanelsPrefabs::kSwatchesPerRow);
     const int column = p % GaragePanelsPrefabs::kSwatchesPerRow;
     const Vec2 at{(static_cast<float>(column) - static_cast<float>(inRow - 1) / 2.0f) * kSwatchStep,
                   (static_cast<float>(rows - 1) / 2.0f - static_cast<float>(row)) * kSwatchStep};
-    Image& swatch =
-        UiFactory::Picture(panel, "ColorSwatch" + std::to_string(p), "garage/swatch.svg", Anchors::kCentre, at, kSwatch);
+    Image& swatch = UiFactory::Picture(panel, "ColorSwatch" + std::to_string(p), "garage/swatch.svg", Anchors::kCentre,
+                                       at, kSwatch);
     swatch.raycastTarget = false;
   }
   panel.SetActive(false);
@@ -224,16 +225,18 @@ GameObject& ColourPanel(GameObject& right, int group) {
 void BuildRight(GameObject& canvas, HelicopterManager& garage) {
   GameObject& panel = SidePanel(canvas, "GarageRightSide", Anchors::kTopRight, kRightSize, -1.0f);
   garage.rightHelicoptersPanel = &panel;
-  for (int g = 0; g < HelicopterManager::kGroups; ++g) garage.colorPanels[static_cast<size_t>(g)] = &ColourPanel(panel, g);
+  for (int g = 0; g < HelicopterManager::kGroups; ++g)
+    garage.colorPanels[static_cast<size_t>(g)] = &ColourPanel(panel, g);
 
   Arrow(panel, "PreviousPartButton", false, Anchors::kTop, {-kArrowX, kPartRowY}, kRowArrow)
       .onClick.AddListener([&garage] { garage.PrevPartButton(); });
-  Text& number = UiFactory::Label(panel, "PartNumber", "", kPartNumberFont, Anchors::kTop, {0.0f, kPartRowY},
-                                  kPartNumberSize);
+  Text& number =
+      UiFactory::Label(panel, "PartNumber", "", kPartNumberFont, Anchors::kTop, {0.0f, kPartRowY}, kPartNumberSize);
   number.wrap = false;
   garage.partNumberText = &number;
-  Arrow(panel, "NextPartButton", true, Anchors::kTop, {kArrowX, kPartRowY}, kRowArrow)
-      .onClick.AddListener([&garage] { garage.NextPartButton(); });
+  Arrow(panel, "NextPartButton", true, Anchors::kTop, {kArrowX, kPartRowY}, kRowArrow).onClick.AddListener([&garage] {
+    garage.NextPartButton();
+  });
 
   Arrow(panel, "PreviousColorButton", false, Anchors::kTop, {-kArrowX, kColourRowY}, kRowArrow)
       .onClick.AddListener([&garage] { garage.PrevColorButton(); });
@@ -289,8 +292,7 @@ void BuildBottom(GameObject& canvas, HelicopterManager& garage, Vec2 skids) {
   Arrow(panel, "PreviousHelicopterButton", false, Anchors::kBottom, {skids.x - kHelicopterArrowX, arrowY},
         kHelicopterArrow)
       .onClick.AddListener([&garage] { garage.PrevHelicopterButton(); });
-  Arrow(panel, "NextHelicopterButton", true, Anchors::kBottom, {skids.x + kHelicopterArrowX, arrowY},
-        kHelicopterArrow)
+  Arrow(panel, "NextHelicopterButton", true, Anchors::kBottom, {skids.x + kHelicopterArrowX, arrowY}, kHelicopterArrow)
       .onClick.AddListener([&garage] { garage.NextHelicopterButton(); });
   Image& lock = UiFactory::Picture(panel, "LockerImage", "menu/padlock.svg", Anchors::kBottom,
                                    {skids.x, skids.y + kLockAboveSkids}, kLock);

@@ -46,8 +46,8 @@ void HelicopterManager::Start() {
 void HelicopterManager::BuildModels() {
   const int count = std::min<int>(kHelicopters, static_cast<int>(helicopterObjects.size()));
   for (int i = 0; i < count; ++i) {
-    GameObject* model = gameObject().runtime().Instantiate(helicopterObjects[static_cast<size_t>(i)],
-                                                           &gameObject().transform());
+    GameObject* model =
+        gameObject().runtime().Instantiate(helicopterObjects[static_cast<size_t>(i)], &gameObject().transform());
     currentHelicopterObjects[static_cast<size_t>(i)] = model;
     PaintModel(*model, i);
     model->SetActive(false);

@@ -30,13 +30,12 @@ class HelicopterManager : public Component {
   static constexpr int kPerGroup = 3;
   static constexpr int kFewestParts = 3;
   static constexpr int kAbilityPictures = 4;
-  static constexpr int kFirstPictured = 7;       // 7..9 show pictures 0..2
+  static constexpr int kFirstPictured = 7;          // 7..9 show pictures 0..2
   static constexpr int kHeavyLoadsHelicopter = 10;  // shows a text
-  static constexpr int kRocketsHelicopter = 11;  // shows picture 3
-  static constexpr int kSharedColourFrom = 9;    // renderers 7 and 8 wear part 5's colour
+  static constexpr int kRocketsHelicopter = 11;     // shows picture 3
+  static constexpr int kSharedColourFrom = 9;       // renderers 7 and 8 wear part 5's colour
   static constexpr int kSharedColourPart = 5;
   static constexpr int kSharedRenderers[] = {7, 8};
-  static constexpr int kLastSinglyPaintedPart = 4;
   static constexpr int kMarkerRect = 1;
   static constexpr int kFirstSwatch = 2;  // rect and image of part 0 in a colour panel
   enum ButtonColour { kBuyColour = 0, kSelectColour = 1, kActiveColour = 2 };
@@ -50,24 +49,22 @@ class HelicopterManager : public Component {
   static constexpr const char* kShowParameter = "show";
 
   Ref<GlobalFunctions> globalFunctions;
-  Ref<RectTransform> mainCanvas;                   // scene
-  std::vector<Prefab> helicopterObjects;           // scene; by helicopter index
-  std::vector<Color> helicopterColors;             // scene; the palette
-  std::array<Color, 3> buttonColors{};             // scene; buy, select, active
+  Ref<RectTransform> mainCanvas;                                 // scene
+  std::vector<Prefab> helicopterObjects;                         // scene; by helicopter index
+  std::vector<Color> helicopterColors;                           // scene; the palette
+  std::array<Color, 3> buttonColors{};                           // scene; buy, select, active
   std::array<Sprite, kAbilityPictures> specialAbilitiesSprites;  // scene
   std::array<Ref<GameObject>, kHelicopters> currentHelicopterObjects;
   int currentHelicopter = 0;
-  Ref<GameObject> leftHelicoptersPanel;  // scene
-  Ref<GameObject> rightHelicoptersPanel;  // scene
-  Ref<GameObject> bottomPanel;            // scene; its first text is the name
-  Ref<GameObject> backButton;             // scene
-  Ref<Image> lockerImage;                 // scene
+  Ref<GameObject> leftHelicoptersPanel;              // scene
+  Ref<GameObject> rightHelicoptersPanel;             // scene
+  Ref<GameObject> bottomPanel;                       // scene; its first text is the name
+  Ref<GameObject> backButton;                        // scene
+  Ref<Image> lockerImage;                            // scene
   std::array<Ref<GameObject>, kGroups> colorPanels;  // scene; by h / 3
-  std::array<int, kHelicopters - 1> prices{5000, 6000, 8000, 10000, 13000, 16000,
-                                           20000, 22000, 24000, 26000, 30000};
-  std::array<std::string, kHelicopters> names{"Rogue",     "Dextrous",  "Bubble",  "Suspect",
-                                              "Maverick",  "Turbo",     "Rescue",  "Lightning",
-                                              "Boomber",   "Shooter",   "Doublerotor", "Merins"};
+  std::array<int, kHelicopters - 1> prices{5000, 6000, 8000, 10000, 13000, 16000, 20000, 22000, 24000, 26000, 30000};
+  std::array<std::string, kHelicopters> names{"Rogue",  "Dextrous",  "Bubble",  "Suspect", "Maverick",    "Turbo",
+                                              "Rescue", "Lightning", "Boomber", "Shooter", "Doublerotor", "Merins"};
   Prefab buyPanelPrefab;  // scene
   Ref<GameObject> buyPanel;
   Prefab noMoneyPanelPrefab;  // scene

@@ -3,9 +3,9 @@
 
 #include "../menu/MenuFixture.hpp"
 #include "content/GameScene.hpp"
+#include "garage/HelicopterManager.hpp"
 #include "helicopter/HelicopterActivator.hpp"
 #include "helicopter/HelicopterController.hpp"
-#include "garage/HelicopterManager.hpp"
 #include "menu/PanelParts.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
@@ -87,7 +87,7 @@ TEST_F(HelicopterGarageTest, AbilityAndPowerFollowTheHelicopterAroundTheRing) {
     std::string text;
   };
   const Row rows[] = {
-      {11, "hud/ability_rockets.svg", ""}, {10, "", Item::heavyloads}, {9, "hud/ability_gun.svg", ""},
+      {11, "hud/ability_rockets.svg", ""}, {10, "", Item::heavyloads},           {9, "hud/ability_gun.svg", ""},
       {8, "hud/ability_bombs.svg", ""},    {7, "hud/ability_lightning.svg", ""}, {6, "", Item::none},
   };
   OpenGarage();
@@ -202,7 +202,8 @@ TEST_F(HelicopterGarageTest, RecolouringAHelicopterNotOwnedStoresItAndPaintsPart
   EXPECT_EQ(after, before + 1);
   EXPECT_EQ(record().gold, 0) << "free";
   EXPECT_FALSE(record().helicoptersUnlocked[11]);
-  for (int renderer : {6, 7, 8}) EXPECT_EQ(Renderers(11)[static_cast<size_t>(renderer)]->color, Palette(after)) << renderer;
+  for (int renderer : {6, 7, 8})
+    EXPECT_EQ(Renderers(11)[static_cast<size_t>(renderer)]->color, Palette(after)) << renderer;
   EXPECT_EQ(SwatchColour(11, 5), Palette(after));
 }
 

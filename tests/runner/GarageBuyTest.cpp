@@ -28,8 +28,8 @@ class GarageBuyTest : public ::testing::Test {
 
   // The exit code; what the run printed goes to out.txt and err.txt in dir.
   int Run(const std::string& args) {
-    const std::string command = "cd '" + dir.string() + "' && '" + HELIHAUL_BINARY + "' " + args +
-                                " >out.txt 2>err.txt";
+    const std::string command =
+        "cd '" + dir.string() + "' && '" + HELIHAUL_BINARY + "' " + args + " >out.txt 2>err.txt";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
