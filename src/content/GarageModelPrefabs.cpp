@@ -27,30 +27,13 @@ std::vector<float> ReadSkidBottoms() {
   return out;
 }
 
-// The layers in the order the colouring addresses them.
-std::vector<size_t> RendererOrder(const HelicopterModel& model) {
-  std::vector<size_t> order;
-  for (int part = 0; part < model.partCount(); ++part)
-    for (size_t i = 0; i < model.layers.size(); ++i)
-      if (model.layers[i].tinted && model.layers[i].part == part) order.push_back(i);
-  const bool rotorsTinted = model.index >= HelicopterActivator::kSpecialColourFrom;
-  if (rotorsTinted)
-    for (size_t i = 0; i < model.layers.size(); ++i)
-      if (!model.layers[i].role.empty()) order.push_back(i);
-  for (size_t i = 0; i < model.layers.size(); ++i) {
-    const HelicopterLayer& layer = model.layers[i];
-    if (!layer.tinted && !(rotorsTinted && !layer.role.empty())) order.push_back(i);
-  }
-  return order;
-}
-
 void BuildModel(GameObject& root, const HelicopterModel& model, float skidsY, float skidBottom) {
   root.transform().SetLocalPosition({0.0f, skidsY - skidBottom * kShowScale});
   root.transform().SetLocalScale({kShowScale, kShowScale});
   SpriteRenderer* wreck = root.AddComponent<SpriteRenderer>();
   wreck->sprite = Sprite{model.crash, model.size, model.pivot};
   wreck->SetEnabled(false);
-  for (size_t i : RendererOrder(model)) {
+  for (size_t i : model.ColouringOrder()) {
     const HelicopterLayer& layer = model.layers[i];
     GameObject* o = root.runtime().CreateObject(layer.file.substr(layer.file.rfind('/') + 1), &root.transform());
     SpriteRenderer* r = o->AddComponent<SpriteRenderer>();

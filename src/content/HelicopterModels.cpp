@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "content/ContentJson.hpp"
+#include "helicopter/HelicopterActivator.hpp"
 #include "platform/device/Resources.hpp"
 
 namespace hh {
@@ -54,6 +55,20 @@ Color ReadColor(const std::string& hex) {
 }
 
 }  // namespace
+
+std::vector<size_t> HelicopterModel::ColouringOrder() const {
+  std::vector<size_t> order;
+  for (int p = 0; p < partCount(); ++p)
+    for (size_t i = 0; i < layers.size(); ++i)
+      if (layers[i].tinted && layers[i].part == p) order.push_back(i);
+  const bool rotorsTinted = index >= HelicopterActivator::kSpecialColourFrom;
+  if (rotorsTinted)
+    for (size_t i = 0; i < layers.size(); ++i)
+      if (!layers[i].role.empty()) order.push_back(i);
+  for (size_t i = 0; i < layers.size(); ++i)
+    if (!layers[i].tinted && !(rotorsTinted && !layers[i].role.empty())) order.push_back(i);
+  return order;
+}
 
 int HelicopterModel::partCount() const {
   int count = 0;

@@ -39,6 +39,10 @@ struct HelicopterModel {
   std::vector<Vec2> collider;
 
   int partCount() const;
+  // The layers in the order the colouring addresses a model's renderers: the
+  // tinted parts part by part, then (on the models whose rotors wear part 5's
+  // colour) the rotor layers, then the fixed layers. Indices into `layers`.
+  std::vector<size_t> ColouringOrder() const;
   // The fraction of the picture, from its bottom left, at a point about the
   // centre of mass: the sprite pivot that turns a layer about that point.
   Vec2 PivotAt(Vec2 point) const;

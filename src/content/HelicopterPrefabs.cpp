@@ -122,31 +122,15 @@ Vec2 RotorHub(const HelicopterModel& model, const HelicopterLayer& layer, int& r
   return {};
 }
 
-// Hierarchy order is the colouring order: the tinted parts come first, part
-// by part, then (from model 9 on) the two rotor layers that wear part 5's
-// colour, then the fixed layers. Drawing order is the layer order of the art.
+// Hierarchy order is the colouring order; drawing order is the layer order of the art.
 void BuildLayers(GameObject& root, const HelicopterModel& model) {
-  std::vector<int> order;
-  for (int part = 0; part < model.partCount(); ++part)
-    for (size_t i = 0; i < model.layers.size(); ++i)
-      if (model.layers[i].tinted && model.layers[i].part == part) order.push_back(static_cast<int>(i));
-  std::vector<int> rotorLayers;
-  for (size_t i = 0; i < model.layers.size(); ++i)
-    if (!model.layers[i].role.empty()) rotorLayers.push_back(static_cast<int>(i));
-  const bool rotorsTinted = model.index >= HelicopterActivator::kSpecialColourFrom;
-  if (rotorsTinted) order.insert(order.end(), rotorLayers.begin(), rotorLayers.end());
-  for (size_t i = 0; i < model.layers.size(); ++i) {
-    const HelicopterLayer& layer = model.layers[i];
-    if (layer.tinted || (rotorsTinted && !layer.role.empty())) continue;
-    order.push_back(static_cast<int>(i));
-  }
-
+  const std::vector<size_t> order = model.ColouringOrder();
   int rotorsSeen = 0;
   std::vector<Vec2> hubs(model.layers.size());
   for (size_t i = 0; i < model.layers.size(); ++i) hubs[i] = RotorHub(model, model.layers[i], rotorsSeen);
-  for (int i : order) {
-    const HelicopterLayer& layer = model.layers[static_cast<size_t>(i)];
-    SpriteRenderer& r = Layer(root, model, layer, kModelOrder + i, hubs[static_cast<size_t>(i)]);
+  for (size_t i : order) {
+    const HelicopterLayer& layer = model.layers[i];
+    SpriteRenderer& r = Layer(root, model, layer, kModelOrder + static_cast<int>(i), hubs[i]);
     if (layer.role.empty()) continue;
     r.gameObject().AddComponent<RotorSpin>()->kind = layer.role == "rotor" ? RotorSpin::Kind::Main : RotorSpin::Kind::Tail;
   }
