@@ -330,17 +330,10 @@ void GameScene::Build(Runtime& runtime) {
   builder->helicopterActivator = driver;
   builder->vehicleManager = vehicles;
   builder->parallaxScroll = &parallax;
-  builder->grass = LevelPrefabs::Grass();
-  builder->grassFlag = LevelPrefabs::GrassFlag();
-  builder->water = LevelPrefabs::Water();
-  builder->waterFlag = LevelPrefabs::WaterFlag();
-  builder->itemsPrefabs = LevelPrefabs::LevelRoots();
-  builder->grassColors = LevelPrefabs::GrassColors();
+  LevelPrefabs::Furnish(*builder);
   builder->vehicles = VehiclePrefabs::Vehicles();
   builder->loads = WorldPrefabs::Loads();
   builder->constructions = WorldPrefabs::Constructions();
-  builder->backgroundPackages = LevelPrefabs::BackgroundPackages();
-  builder->blackObstacleColor = LevelPrefabs::BlackObstacleColor();
 
   // The vehicle manager.
   vehicles->uiManager = session;

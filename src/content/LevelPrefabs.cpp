@@ -266,4 +266,15 @@ std::array<Color, 8> LevelPrefabs::GrassColors() {
 
 Color LevelPrefabs::BlackObstacleColor() { return kBlackObstacle; }
 
+void LevelPrefabs::Furnish(ItemsManager& builder) {
+  builder.grass = Grass();
+  builder.grassFlag = GrassFlag();
+  builder.water = Water();
+  builder.waterFlag = WaterFlag();
+  builder.itemsPrefabs = LevelRoots();
+  builder.grassColors = GrassColors();
+  builder.backgroundPackages = BackgroundPackages();
+  builder.blackObstacleColor = BlackObstacleColor();
+}
+
 }  // namespace hh

@@ -7,9 +7,13 @@
 
 namespace hh {
 
+class ItemsManager;
+
 // The level roots (one per level, from data/levels/), the grass and water
 // strips with their goal flags, and the eighty scenery packages.
 struct LevelPrefabs {
+  // Hands the level builder every template and colour above.
+  static void Furnish(ItemsManager& builder);
   static std::vector<Prefab> LevelRoots();
   static Prefab Grass();
   static Prefab GrassFlag();

@@ -43,14 +43,7 @@ class LevelStage {
     builder->helicopterActivator = driver;
     builder->vehicleManager = vehicles;
     builder->parallaxScroll = parallax;
-    builder->grass = LevelPrefabs::Grass();
-    builder->grassFlag = LevelPrefabs::GrassFlag();
-    builder->water = LevelPrefabs::Water();
-    builder->waterFlag = LevelPrefabs::WaterFlag();
-    builder->itemsPrefabs = LevelPrefabs::LevelRoots();
-    builder->grassColors = LevelPrefabs::GrassColors();
-    builder->backgroundPackages = LevelPrefabs::BackgroundPackages();
-    builder->blackObstacleColor = LevelPrefabs::BlackObstacleColor();
+    LevelPrefabs::Furnish(*builder);
     builder->vehicles = VehiclePrefabs::Vehicles();
     for (int i = 0; i < ItemsManager::kLoadCount; ++i) builder->loads[i] = Marker("Load" + std::to_string(i));
     for (int i = 0; i < ItemsManager::kConstructionCount; ++i)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The middle-distance scenery of the levels: eighty background packages (ten
-per terrain), the grass edge along the road, the sea with its front wave, the
-pier of the water goal and the shore with the helicopter's pad.
+per terrain). The road's grass, the water and the shore are the level
+builder's own pieces (data/art/level, the level files' terrain).
 
 Writes data/art/scenery/*.svg and data/scenery/packages.json. Run from
 anywhere: python3 tools/sceneryart/sceneryart.py
@@ -1506,238 +1506,10 @@ THEME_PACKAGES = [grass_packages, autumn_packages, rocky_packages, sea_packages,
                   plains_packages, snow_packages]
 
 
-# --- the pieces -------------------------------------------------------------------------
-
-STRIP = 40.0                 # length of the strips that repeat along a level
-
-
-def around(x, reach, draw, period=STRIP):
-    """Draws at x and again one period over where the shape crosses an end, so
-    that what leaves one end of a repeating strip comes back at the other."""
-    draw(x)
-    if x - reach < 0:
-        draw(x + period)
-    if x + reach > period:
-        draw(x - period)
-
-
-def grass_edge():
-    """Tufts along the road's top edge in light neutral greens: the level tints
-    them into its terrain's grass, autumn grass, dry grass or snow crust."""
-    rng = random.Random(7100)
-    p = Pic(STRIP, 1.0, 0.55)
-    mat, mat_shade, tuft, tuft_light, line = "#e3e7de", "#c7cdbf", "#d5dbcd", "#f4f6f1", "#939b8c"
-
-    def wave(x, k=9, amp=0.06):
-        return -0.36 + amp * math.sin(2 * math.pi * k * x / STRIP) + 0.03 * math.sin(2 * math.pi * 23 * x / STRIP + 1.0)
-    xs = [i * 0.2 for i in range(-3, int(STRIP / 0.2) + 4)]
-    p.poly([(xs[0], 0.03)] + [(x, wave(x)) for x in xs] + [(xs[-1], 0.03)], mat_shade, None)
-    p.poly([(xs[0], 0.03)] + [(x, wave(x) + 0.1) for x in xs] + [(xs[-1], 0.03)], mat, None)
-    p.polyline([(x, wave(x)) for x in xs], line, SW * 0.6)
-    count = 80
-    for i in range(count):
-        x = (i + rng.uniform(0.1, 0.9)) * STRIP / count
-        height = rng.uniform(0.2, 0.4)
-        blades = rng.randint(3, 5)
-        lean = rng.uniform(-0.08, 0.08)
-        spread = [rng.uniform(-0.18, 0.18) for _ in range(blades)]
-
-        def tuft_at(xx, height=height, lean=lean, spread=spread):
-            for k, dx in enumerate(spread):
-                tip = (xx + dx * 1.3 + lean, height * (0.7 + 0.3 * (k % 2)))
-                p.poly([(xx + dx - 0.05, -0.02), tip, (xx + dx + 0.05, -0.02)], tuft if k % 2 else tuft_light, line, SW * 0.5)
-        around(x, 0.5, tuft_at)
-    p.rect(-0.5, -0.06, STRIP + 1.0, 0.1, mat, None)
-    return p
-
-
-def sea_gradient(p, gid):
-    """The sea's colour by depth, in the picture's own pixels: the surface at y = 0."""
-    p.defs.append('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="0" y1="%s" x2="0" y2="%s">'
-                  '<stop offset="0" stop-color="%s"/><stop offset="0.3" stop-color="%s"/><stop offset="1" stop-color="%s"/>'
-                  '</linearGradient>\n' % (gid, p.Y(0), p.Y(-SEA_DEPTH), SEA_TOP, SEA_MID, SEA_DEEP))
-
-
-def water():
-    """The sea, 40 units along and 6 deep, its top edge the surface."""
-    rng = random.Random(7200)
-    p = Pic(STRIP, SEA_DEPTH, SEA_DEPTH)
-    sea_gradient(p, "sea")
-    p.rect(-0.5, -SEA_DEPTH - 0.5, STRIP + 1.0, SEA_DEPTH + 0.6, "url(#sea)", None)
-    p.rect(-0.5, -0.08, STRIP + 1.0, 0.1, "#a9def0", None)
-    for depth, count, colour, width in ((0.5, 14, "#b6e4f4", 0.05), (1.4, 11, "#8ccbe6", 0.05), (2.6, 8, "#5fb0da", 0.06),
-                                        (4.0, 6, "#3f8fc4", 0.07)):
-        for i in range(count):
-            x = (i + rng.uniform(0.15, 0.85)) * STRIP / count
-            y = -depth + rng.uniform(-0.3, 0.3)
-            ln = rng.uniform(0.5, 1.1)
-
-            def ripple(xx, y=y, ln=ln, colour=colour, width=width):
-                p.polyline([(xx - ln / 2, y), (xx - ln / 4, y + 0.06), (xx, y), (xx + ln / 4, y + 0.06), (xx + ln / 2, y)],
-                           colour, width)
-            around(x, ln, ripple)
-    return p
-
-
-def water_front():
-    """The wave drawn in front of the ships' hulls: from the crests down it is
-    the sea's own colour, so the hull's foot disappears into the water."""
-    rng = random.Random(7300)
-    p = Pic(STRIP, 0.9, 0.75)
-    sea_gradient(p, "front")
-
-    def crest(x):
-        return 0.05 * math.sin(2 * math.pi * 32 * x / STRIP) + 0.025 * math.sin(2 * math.pi * 13 * x / STRIP + 0.7)
-    xs = [i * 0.1 for i in range(-5, int(STRIP / 0.1) + 6)]
-    p.poly([(xs[0], -0.8)] + [(x, crest(x)) for x in xs] + [(xs[-1], -0.8)], "url(#front)", None)
-    p.polyline([(x, crest(x) - 0.02) for x in xs], FOAM, 0.07)
-    for i in range(30):
-        x = (i + rng.uniform(0.1, 0.9)) * STRIP / 30
-        y = rng.uniform(-0.35, -0.15)
-        around(x, 0.4, lambda xx, y=y: p.polyline([(xx - 0.25, y), (xx, y + 0.05), (xx + 0.25, y)], "#b6e4f4", 0.045))
-    return p
-
-
-PIER_ABOVE_WATER = 0.75      # the deck top above the sea, the same as a ship's deck
-
-
-def pier():
-    """A wooden pier for the water goal, 8 x 3, its deck top the picture's top."""
-    p = Pic(8.0, 3.0, 3.0 - PIER_ABOVE_WATER)
-    wood, wood_dark, wood_light = "#c8955a", "#9a6a3a", "#e2b57a"
-    # under the surface the posts sink into the sea's own colour at the depth where they end
-    wet = mix(wood_dark, SEA_MID, 0.55)
-    p.defs.append('<linearGradient id="post" gradientUnits="userSpaceOnUse" x1="0" y1="%s" x2="0" y2="%s">'
-                  '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>\n' % (
-                      p.Y(0), p.Y(-p.below), wet, mix(SEA_MID, SEA_DEEP, 0.12)))
-    for x in (0.35, 2.75, 5.25, 7.65):
-        p.rect(x - 0.16, -p.below, 0.32, p.below + 0.3, "url(#post)", None)
-        p.rect(x - 0.16, 0.0, 0.32, 0.35, wood_dark)
-        p.ellipse(x, 0.0, 0.3, 0.06, FOAM, "#a8dcef", SW * 0.5)
-    for x0, x1 in ((0.35, 2.75), (2.75, 5.25), (5.25, 7.65)):
-        p.line(x0 + 0.1, 0.05, x1 - 0.1, 0.33, wood_dark, 0.08)
-    p.rect(0.03, 0.33, 7.94, 0.16, wood_dark)
-    p.rect(0.03, 0.47, 7.94, PIER_ABOVE_WATER - 0.47 - 0.03, wood)
-    for k in range(1, 16):
-        x = 8.0 * k / 16
-        p.line(x, 0.5, x, PIER_ABOVE_WATER - 0.06, wood_dark, SW * 0.5)
-    p.rect(0.1, PIER_ABOVE_WATER - 0.1, 7.8, 0.05, wood_light, None)
-    p.circle(1.55, 0.3, 0.17, "#3a4250", OUT, SW)
-    p.circle(1.55, 0.3, 0.08, "#6a7480", None)
-    p.circle(6.45, 0.3, 0.17, "#3a4250", OUT, SW)
-    p.circle(6.45, 0.3, 0.08, "#6a7480", None)
-    return p
-
-
-SHORE_LEFT, SHORE_RIGHT = -41.6, 6.4     # world x of the shore's ends
-SHORE_DEPTH, SHORE_HEADROOM = 6.0, 3.1   # below and above the pad's top
-
-
-def shore():
-    """The left bank of a water level, the helicopter's pad at world x = 0 on
-    ground at the road's height and a stone breakwater holding back the sea,
-    whose surface lies 1.2 units above the pad."""
-    rng = random.Random(7400)
-    w = SHORE_RIGHT - SHORE_LEFT
-    p = Pic(w, SHORE_DEPTH + SHORE_HEADROOM, SHORE_DEPTH)
-
-    def wx(x):
-        return x - SHORE_LEFT
-    soil, soil_dark, grass, grass_dark = "#b98a5a", "#9a6e44", "#7ccf55", "#5fb040"
-    wall_x0, wall_x1 = wx(4.3), w
-    top = -SHORE_DEPTH - 0.1
-    p.rect(-0.1, top, wall_x0 + 0.2, SHORE_DEPTH + 0.1, soil, None)
-    for k in range(1, 5):
-        y = -SHORE_DEPTH * k / 5
-        p.polyline([(x, y + 0.12 * math.sin(x * 0.7 + k)) for x in [i * 0.5 for i in range(int(wall_x0 / 0.5) + 2)]],
-                   soil_dark, 0.08)
-    for _ in range(40):
-        p.ellipse(rng.uniform(0.3, wall_x0 - 0.3), rng.uniform(-SHORE_DEPTH + 0.3, -0.6), rng.uniform(0.12, 0.3),
-                  rng.uniform(0.08, 0.18), rng.choice(["#c9a070", "#a88058", "#d4b080"]), soil_dark, SW * 0.5)
-    p.rect(-0.1, -0.22, wall_x0 + 0.2, 0.22, grass, None)
-    p.polyline([(x, -0.22 - 0.05 * (1 + math.sin(x * 3))) for x in [i * 0.25 for i in range(int(wall_x0 / 0.25) + 2)]],
-               grass_dark, 0.08)
-    p.line(-0.1, 0.0, wall_x0 + 0.1, 0.0, OUT, SW)
-    for i in range(60):
-        x = rng.uniform(0.2, wall_x0 - 0.2)
-        if abs(x - wx(0)) < 2.6:
-            continue
-        for dx in (-0.08, 0, 0.08):
-            p.poly([(x + dx - 0.04, 0), (x + dx * 2.2, rng.uniform(0.14, 0.26)), (x + dx + 0.04, 0)], grass, grass_dark, SW * 0.4)
-    # the pad: a concrete slab flush with the ground, its face marked
-    pad0, pad1 = wx(-2.3), wx(2.3)
-    p.rect(pad0, -0.55, pad1 - pad0, 0.55, "#c9ced6")
-    stripe = 0.3
-    x = pad0
-    k = 0
-    while x < pad1 - 0.01:
-        x2 = min(pad1, x + stripe)
-        p.rect(x, -0.55, x2 - x, 0.12, "#ffc83d" if k % 2 else "#2b2f37", None)
-        x, k = x2, k + 1
-    p.rect(pad0, -0.55, pad1 - pad0, 0.55, "none")
-    hx = wx(0)
-    p.rect(hx - 0.62, -0.38, 1.24, 0.3, "#f7f4ee", OUT, SW * 0.5, rx=0.05)
-    p.rect(hx - 0.22, -0.34, 0.08, 0.22, "#e5484d", None)
-    p.rect(hx + 0.14, -0.34, 0.08, 0.22, "#e5484d", None)
-    p.rect(hx - 0.14, -0.26, 0.28, 0.06, "#e5484d", None)
-    for lx in (pad0 + 0.12, pad1 - 0.12):
-        p.rect(lx - 0.08, 0.0, 0.16, 0.06, "#4a5868", OUT, SW * 0.4)
-        p.circle(lx, 0.08, 0.06, "#ffe27a", OUT, SW * 0.4)
-    # the windsock beside it
-    sx = wx(-4.5)
-    p.line(sx, 0.0, sx, 1.9, OUT, 0.07 + SW * 2)
-    p.line(sx, 0.0, sx, 1.9, "#dfe6ee", 0.07)
-    for k in range(4):
-        x0, x1 = sx + 0.05 + k * 0.26, sx + 0.05 + (k + 1) * 0.26
-        h0, h1 = 0.18 - 0.03 * k, 0.18 - 0.03 * (k + 1)
-        yc = 1.75 - 0.06 * k
-        p.poly([(x0, yc + h0), (x1, yc + h1 - 0.02), (x1, yc - h1 - 0.02), (x0, yc - h0)], "#f08a2a" if k % 2 == 0 else "#f7f4ee",
-               OUT, SW * 0.5)
-    # a shed for the pad's crew at the far left, and a bush or two
-    house(p, wx(-9.5), 2.2, 1.4, "#e8e2d4", "#5f86c8", "#6a7480", chimney=False)
-    for bx in (wx(-14.0), wx(-6.8), wx(-22.0), wx(-31.0)):
-        bush(p, bx, 0.5, grass, "#a5e07a")
-    tree(p, wx(-18.0), 2.2, *GREEN)
-    tree(p, wx(-27.0), 2.4, *GREEN)
-    # the breakwater: big stones stacked up to just above the sea
-    wall_top = WATERLINE + 0.15
-    # the sea side is a straight face at the picture's end: the sea and its front wave start there
-    face = w - 0.03
-    p.poly([(wall_x0 - 0.3, -SHORE_DEPTH - 0.1), (wall_x0 - 0.3, -0.2), (wall_x0 + 0.3, wall_top), (face - 0.1, wall_top),
-            (face, wall_top - 0.1), (face, -SHORE_DEPTH - 0.1)], "#8e8c94", None)
-    rows = [(wall_top - 0.45, 0.45), (wall_top - 1.0, 0.5), (wall_top - 1.6, 0.55), (-0.9, 0.6), (-1.8, 0.7), (-3.0, 0.8),
-            (-4.4, 0.9), (-5.7, 0.9)]
-    for r, (y, size) in enumerate(rows):
-        x = wall_x0 - 0.1 + (0.3 if r % 2 else 0.0)
-        while x + size * 0.3 < face:
-            rw = min(size * rng.uniform(0.9, 1.2), face - x)
-            p.ellipse(x + rw / 2, y, rw / 2 + 0.04, size * 0.55, rng.choice([GREY, "#b4b2b9", "#9c9aa2"]), OUT, SW * 0.8)
-            x += rw
-    for k in range(int((face - 0.3 - wall_x0) / 0.55)):
-        x = wall_x0 + 0.3 + k * 0.55
-        p.ellipse(x, wall_top - 0.12, 0.32, 0.2, GREY_LIGHT, OUT, SW * 0.8)
-    return p
-
-
-# Tints that turn the neutral grass edge into each terrain's own (terrain 3 has none: it is sea).
-GRASS_TINTS = ["#8fe05e", "#e6b94a", "#d6bf84", "#ffffff", "#62d45c", "#f0d690", "#c2e06a", "#f6faff"]
-
-PIECES = [
-    ("grassEdge", "grass_edge.svg", grass_edge, lambda p: (0.5, p.below / p.h)),
-    ("water", "water.svg", water, lambda p: (0.5, 1.0)),
-    ("waterFront", "water_front.svg", water_front, lambda p: (0.5, p.below / p.h)),
-    ("pier", "pier.svg", pier, lambda p: (0.5, 1.0)),
-    ("shore", "shore.svg", shore, lambda p: (-SHORE_LEFT / p.w, p.below / p.h)),
-]
-
 NOTE = ("Scenery of the levels, written by tools/sceneryart/sceneryart.py. Sizes are world units; the pivot is the "
         "fraction of the picture from its bottom left that sits on the object's position. Packages: ten per terrain, "
         "placed at world y = 0 with their base line on the road 3.8 units lower (terrain 3: the sea's surface lies "
-        "1.2 units over the base line). Pieces: grassEdge (pivot on the road's top edge, tinted per terrain, repeats "
-        "every 40 units), water (pivot on the surface at the top edge, repeats every 40 units), waterFront (pivot on "
-        "the surface, drawn in front of the hulls, repeats every 40 units), pier (pivot on the middle of the deck top, "
-        "the sea 0.75 units under it), shore (pivot on the helicopter pad's top at world x = 0; its breakwater reaches "
-        "world x 4.3 to 6.4 and stands 1.35 over the pad, its sea side a straight face at x 6.4 where the water and the front wave should begin). grassTints: a tint per terrain number for the grass edge.")
+        "1.2 units over the base line).")
 
 
 def write(rel, text):
@@ -1752,7 +1524,7 @@ def rounded(v):
 
 
 def main():
-    packages, pieces = [], []
+    packages = []
     for t, make in enumerate(THEME_PACKAGES):
         for k, draw in enumerate(make()):
             p = draw(random.Random(8000 + 10 * t + k))
@@ -1770,18 +1542,11 @@ def main():
             write(name, text)
             packages.append({"terrain": t, "index": k, "file": "scenery/" + name, "size": [float(p.w), float(p.h)],
                              "pivot": [0.5, rounded((p.below + ROAD_BELOW_PIVOT) / p.h)]})
-    for name, rel, draw, pivot in PIECES:
-        p = draw()
-        write(rel, p.svg())
-        pieces.append({"name": name, "file": "scenery/" + rel, "size": [p.w, p.h],
-                       "pivot": [rounded(v) for v in pivot(p)]})
     os.makedirs(os.path.dirname(LISTING), exist_ok=True)
     with open(LISTING, "w") as out:
         out.write("{\n  \"note\": %s,\n  \"packages\": [\n" % json.dumps(NOTE))
         out.write(",\n".join("    " + json.dumps(e) for e in packages))
-        out.write("\n  ],\n  \"pieces\": [\n")
-        out.write(",\n".join("    " + json.dumps(e) for e in pieces))
-        out.write("\n  ],\n  \"grassTints\": %s\n}\n" % json.dumps(GRASS_TINTS))
+        out.write("\n  ]\n}\n")
 
 
 if __name__ == "__main__":
