@@ -5,6 +5,6 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # Mono is the peer of the save-file format; clang with its fuzzer runtime runs
 # the reader's fuzz target.
 HELIHAUL_OPTIONAL_PACKAGES="mono-mcs mono-runtime clang libclang-rt-14-dev" "$root/tools/setup.sh" "$root/build"
-jobs="$(nproc 2>/dev/null || echo 2)"
+jobs="${HELIHAUL_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 cd "$root/build"
 exec ctest --output-on-failure -j "$jobs" "$@"

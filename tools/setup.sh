@@ -61,7 +61,7 @@ if [ ${#missing_optional[@]} -gt 0 ]; then
   fi
 fi
 
-jobs="$(nproc 2>/dev/null || echo 2)"
+jobs="${HELIHAUL_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 if [ ! -f "$build_dir/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >&2
 fi
