@@ -1,10 +1,28 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything, and runs the whole suite.
+# The browser test (tools/web/) runs as well, its page built while the native
+# build runs; HELIHAUL_WEB_TEST=0 leaves it out. With ctest arguments (a
+# chosen part of the suite) it is left out unless HELIHAUL_WEB_TEST=1.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+web="${HELIHAUL_WEB_TEST:-}"
+[ -z "$web" ] && { [ $# -eq 0 ] && web=1 || web=0; }
+if [ "$web" != 0 ]; then
+  "$root/tools/web/test.sh" start
+else
+  echo "browser test: skipped (HELIHAUL_WEB_TEST=1 runs it)" >&2
+fi
+begun=$(date +%s)
 # Mono is the peer of the save-file format; clang with its fuzzer runtime runs
 # the reader's fuzz target.
 HELIHAUL_OPTIONAL_PACKAGES="mono-mcs mono-runtime clang libclang-rt-14-dev" "$root/tools/setup.sh" "$root/build"
 jobs="${HELIHAUL_JOBS:-$(nproc 2>/dev/null || echo 2)}"
-cd "$root/build"
-exec ctest --output-on-failure -j "$jobs" "$@"
+rc=0
+(cd "$root/build" && ctest --output-on-failure -j "$jobs" "$@") || rc=$?
+echo "test.sh: native build and suite took $(($(date +%s) - begun)) s" >&2
+if [ "$web" != 0 ]; then
+  web_rc=0
+  "$root/tools/web/test.sh" finish || web_rc=$?
+  [ "$rc" -ne 0 ] || rc=$web_rc
+fi
+exit "$rc"

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The browser half of ./test.sh, in two steps so that the page builds while
+# the native build and suite run:
+#   tools/web/test.sh start   installs what is missing, starts the page's build in the background
+#   tools/web/test.sh finish  waits for that build, then runs the browser test
+# Every line it prints starts with "browser test:"; the exit code is the test's.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+out="$root/build-web"
+log="$out/build.log"
+state="$out/build.state"
+
+say() { echo "browser test: $*" >&2; }
+
+case "${1:-}" in
+  start)
+    HELIHAUL_PACKAGES="emscripten dpkg-dev fonts-noto-core chromium chromium-driver python3-selenium python3-pil" \
+      "$root/tools/web/install.sh"
+    mkdir -p "$out"
+    rm -f "$state"
+    say "building the page in the background (log: $log)"
+    (
+      begun=$(date +%s)
+      if "$root/tools/web/build.sh" --with-scripts >"$log" 2>&1; then rc=0; else rc=$?; fi
+      echo "$rc $(($(date +%s) - begun))" >"$state.new"
+      mv "$state.new" "$state"
+    ) &
+    ;;
+  finish)
+    while [ ! -f "$state" ]; do sleep 2; done
+    read -r rc seconds <"$state"
+    if [ "$rc" -ne 0 ]; then
+      tail -n 25 "$log" >&2
+      say "FAIL: the page did not build (exit $rc after ${seconds} s; log: $log)"
+      exit 1
+    fi
+    say "the page built in ${seconds} s"
+    begun=$(date +%s)
+    rc=0
+    /usr/bin/python3 "$root/tools/web/browser_test.py" --page "$out" --native "$root/build/helihaul" \
+      --out "$out/browser-test" || rc=$?
+    say "ran for $(($(date +%s) - begun)) s"
+    exit "$rc"
+    ;;
+  *)
+    echo "usage: tools/web/test.sh start|finish" >&2
+    exit 2
+    ;;
+esac
