@@ -18,6 +18,8 @@ endforeach()
 target_link_options(helihaul PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sFORCE_FILESYSTEM=1 -lidbfs.js
+  # SDL's audio code calls two of emscripten's JavaScript helpers (named in a file: CMake mangles their "$").
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_src}/library-functions.json
   -sEXPORTED_RUNTIME_METHODS=[FS,FS_createPath,FS_createDataFile,FS_createPreloadedFile,addRunDependency,removeRunDependency]
   "SHELL:--pre-js ${web_src}/platform.js"
   ${web_packs})

@@ -85,7 +85,9 @@ Module.preRun.push(function () {
 });
 
 // Browsers keep a page silent until the player touches it; SDL made its audio
-// context before that, so it is woken at the first touch, click or key.
+// context before that, so it is woken at the first touch, click or key. SDL
+// asks for the same on key, mouse and touch start; phones' browsers that
+// allow sound only from the end of a touch need touchend as well.
 (function () {
   function wake() {
     var sdl = Module['SDL2'];
