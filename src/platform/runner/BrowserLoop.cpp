@@ -90,7 +90,6 @@ int BrowserLoop::Main(const GameSetup& game) {
       return std::filesystem::is_regular_file(path, ec);
     };
     RunOptions options = PageAddress::Parse(emscripten_run_script_string("window.location.search"), exists, defaults);
-    if (options.autopilot) std::cerr << "autopilot: not available yet" << std::endl;
     TheRunner() = std::make_unique<Runner>(std::move(options), game);
     TheRunner()->Begin();
   } catch (const std::exception& e) {
