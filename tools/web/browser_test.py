@@ -163,11 +163,12 @@ def main():
     browsers = []
     try:
         started = time.monotonic()
-        # 1. The first start's menu, in a profile of its own, as the native build draws it.
+        # 1. The first start's menu, in a profile of its own, as the native build draws it; with
+        # sound, which a page starts differently.
         native_shot = native_menu(args.native, workdir)
         first = Browser(workdir, "menu")
         browsers.append(first)
-        state = first.run(url + "?fixed=1&sound=0&size=%dx%d&seconds=%s" % (WIDTH, HEIGHT, MENU_SECONDS),
+        state = first.run(url + "?fixed=1&size=%dx%d&seconds=%s" % (WIDTH, HEIGHT, MENU_SECONDS),
                           PAGE_START_SECONDS)
         report = ended_well(state, "the menu run")
         if report.get("scene") != "MenuScene":

@@ -66,15 +66,16 @@ class PageHandler(http.server.BaseHTTPRequestHandler):
         if with_body:
             self.wfile.write(body)
 
-    def gzipped(self, name, stat, body):
+    @classmethod
+    def gzipped(cls, name, stat, body):
         key = (stat.st_mtime_ns, stat.st_size)
-        with self.lock:
-            cached = self.compressed.get(name)
+        with cls.lock:
+            cached = cls.compressed.get(name)
             if cached and cached[0] == key:
                 return cached[1]
         packed = gzip.compress(body, GZIP_LEVEL, mtime=0)
-        with self.lock:
-            self.compressed[name] = (key, packed)
+        with cls.lock:
+            cls.compressed[name] = (key, packed)
         return packed
 
     def log_message(self, fmt, *args):
@@ -118,6 +119,13 @@ def main():
         server = http.server.ThreadingHTTPServer((host, args.port), PageHandler)
     except OSError:
         server = http.server.ThreadingHTTPServer((host, 0), PageHandler)
+    # Compressed before the first visit, as a web server would keep them: the
+    # first page load then does not wait for seven megabytes to be packed.
+    for name in PAGE_FILES:
+        path = os.path.join(page_dir, name)
+        if os.path.isfile(path):
+            with open(path, "rb") as f:
+                PageHandler.gzipped(name, os.stat(path), f.read())
     port = server.server_address[1]
     print("http://127.0.0.1:%d/" % port, flush=True)
     if args.lan:

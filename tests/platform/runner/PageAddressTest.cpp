@@ -14,11 +14,11 @@ const std::set<std::string> kPacked = {"/scripts/level0_win.script", "/scripts/m
 bool Packed(const std::string& path) { return kPacked.count(path) > 0; }
 
 TEST(PageAddressTest, TakesTheRunnersOptionsFromTheAddress) {
-  RunOptions o = PageAddress::Parse("?level=0&seed=7&script=level0_win&autopilot=1&fixed=1&seconds=2.5", Packed);
+  RunOptions o = PageAddress::Parse("?level=0&seed=7&script=level0_win&fixed=1&seconds=2.5", Packed);
   EXPECT_EQ(o.level, 0);
   EXPECT_EQ(o.seed, 7u);
   EXPECT_EQ(o.script, "/scripts/level0_win.script");
-  EXPECT_TRUE(o.autopilot);
+  EXPECT_FALSE(o.autopilot);
   EXPECT_TRUE(o.fixedFrames);
   EXPECT_EQ(o.seconds, 2.5);
   EXPECT_FALSE(o.headless) << "a page always draws on its canvas";
@@ -28,6 +28,10 @@ TEST(PageAddressTest, TakesTheRunnersOptionsFromTheAddress) {
   EXPECT_EQ(menu.sound, false);
   EXPECT_EQ(menu.scene, "MenuScene");
   EXPECT_FALSE(menu.fixedFrames);
+
+  RunOptions flying = PageAddress::Parse("level=0&autopilot=1", Packed);
+  EXPECT_TRUE(flying.autopilot);
+  EXPECT_FALSE(PageAddress::Parse("autopilot=0", Packed).autopilot);
 }
 
 TEST(PageAddressTest, ThePagesDefaultsComeFirstAndTheAddressWins) {
