@@ -15,11 +15,15 @@ fi
 begun=$(date +%s)
 # Mono is the peer of the save-file format; clang with its fuzzer runtime runs
 # the reader's fuzz target.
-HELIHAUL_OPTIONAL_PACKAGES="mono-mcs mono-runtime clang libclang-rt-14-dev" "$root/tools/setup.sh" "$root/build"
+if ! HELIHAUL_OPTIONAL_PACKAGES="mono-mcs mono-runtime clang libclang-rt-14-dev" "$root/tools/setup.sh" "$root/build"; then
+  [ "$web" = 0 ] || "$root/tools/web/test.sh" stop
+  exit 1
+fi
+built=$(date +%s)
 jobs="${HELIHAUL_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 rc=0
 (cd "$root/build" && ctest --output-on-failure -j "$jobs" "$@") || rc=$?
-echo "test.sh: native build and suite took $(($(date +%s) - begun)) s" >&2
+echo "test.sh: native set-up and build $((built - begun)) s, suite $(($(date +%s) - built)) s" >&2
 if [ "$web" != 0 ]; then
   web_rc=0
   "$root/tools/web/test.sh" finish || web_rc=$?

@@ -3,6 +3,7 @@
 # the native build and suite run:
 #   tools/web/test.sh start   installs what is missing, starts the page's build in the background
 #   tools/web/test.sh finish  waits for that build, then runs the browser test
+#   tools/web/test.sh stop    stops that build (the native side failed)
 # Every line it prints starts with "browser test:"; the exit code is the test's.
 set -euo pipefail
 
@@ -10,6 +11,9 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 out="$root/build-web"
 log="$out/build.log"
 state="$out/build.state"
+pid_file="$out/build.pid"
+# Longer than any build of the page has taken on two cores, by far.
+max_wait_seconds=5400
 
 say() { echo "browser test: $*" >&2; }
 
@@ -20,15 +24,32 @@ case "${1:-}" in
     mkdir -p "$out"
     rm -f "$state"
     say "building the page in the background (log: $log)"
-    (
+    # A process group of its own, so that "stop" ends the build and all it started.
+    setsid bash -c '
       begun=$(date +%s)
-      if "$root/tools/web/build.sh" --with-scripts >"$log" 2>&1; then rc=0; else rc=$?; fi
-      echo "$rc $(($(date +%s) - begun))" >"$state.new"
-      mv "$state.new" "$state"
-    ) &
+      if "$1/tools/web/build.sh" --with-scripts >"$2" 2>&1; then rc=0; else rc=$?; fi
+      echo "$rc $(($(date +%s) - begun))" >"$3.new"
+      mv "$3.new" "$3"' build-page "$root" "$log" "$state" </dev/null &
+    echo $! >"$pid_file"
+    ;;
+  stop)
+    if [ -f "$pid_file" ] && [ ! -f "$state" ]; then
+      kill -- "-$(cat "$pid_file")" 2>/dev/null || true
+      say "stopped the page's build"
+    fi
+    rm -f "$pid_file"
     ;;
   finish)
-    while [ ! -f "$state" ]; do sleep 2; done
+    waited=0
+    while [ ! -f "$state" ]; do
+      if [ "$waited" -ge "$max_wait_seconds" ]; then
+        say "FAIL: the page's build did not end within $max_wait_seconds s (log: $log)"
+        exit 1
+      fi
+      sleep 2
+      waited=$((waited + 2))
+    done
+    rm -f "$pid_file"
     read -r rc seconds <"$state"
     if [ "$rc" -ne 0 ]; then
       tail -n 25 "$log" >&2
@@ -44,7 +65,7 @@ case "${1:-}" in
     exit "$rc"
     ;;
   *)
-    echo "usage: tools/web/test.sh start|finish" >&2
+    echo "usage: tools/web/test.sh start|finish|stop" >&2
     exit 2
     ;;
 esac

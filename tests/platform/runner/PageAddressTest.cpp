@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -57,6 +58,8 @@ struct BadAddress {
   const char* query;
   const char* message;
 };
+
+void PrintTo(const BadAddress& b, std::ostream* os) { *os << b.query; }
 
 class PageAddressBadTest : public testing::TestWithParam<BadAddress> {};
 
