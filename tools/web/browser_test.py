@@ -24,6 +24,7 @@ MENU_SECONDS = "3.5"
 # natively: edges and scaled pictures differ a little, the picture must not.
 MAX_MEAN_DIFFERENCE = 12.0
 MIN_SPREAD = 12.0  # standard deviation of the grey levels: a blank page has none
+PLAY_SIZE = (320, 180)
 PAGE_START_SECONDS = 240
 WIN_SECONDS = 900
 
@@ -51,16 +52,16 @@ def chromium_options(profile):
 class Browser:
     """One Chromium with a fresh profile, driven through Debian's chromedriver."""
 
-    def __init__(self, workdir, name):
+    def __init__(self, workdir, name, width=WIDTH, height=HEIGHT):
         from selenium import webdriver
         from selenium.webdriver.chrome.service import Service
 
         self.profile = tempfile.mkdtemp(prefix="profile-" + name + "-", dir=workdir)
         driver = shutil.which("chromedriver") or "/usr/bin/chromedriver"
         self.driver = webdriver.Chrome(service=Service(executable_path=driver), options=chromium_options(self.profile))
-        # The window's size leaves room for a toolbar even headless: the page gets exactly WIDTH x HEIGHT.
+        # The window's size leaves room for a toolbar even headless: the page gets exactly width x height.
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                    {"width": WIDTH, "height": HEIGHT, "deviceScaleFactor": 1, "mobile": False})
+                                    {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
         self.driver.set_page_load_timeout(PAGE_START_SECONDS)
         self.driver.set_script_timeout(60)
 
@@ -179,11 +180,12 @@ def main():
         print("browser test: menu drawn (grey spread %.1f, %.1f from the native frame) in %.0f s"
               % (spread, difference, time.monotonic() - started))
 
-        # 2. Level 0 won by its script, from a fresh record.
+        # 2. Level 0 won by its script, from a fresh record; a small canvas, since the browser here
+        # draws in software and the picture does not change how the level plays.
         started = time.monotonic()
-        player = Browser(workdir, "play")
+        player = Browser(workdir, "play", *PLAY_SIZE)
         browsers.append(player)
-        state = player.run(url + "?fixed=1&sound=0&size=640x360&level=0&script=level0_win", WIN_SECONDS)
+        state = player.run(url + "?fixed=1&sound=0&level=0&script=level0_win", WIN_SECONDS)
         report = ended_well(state, "the level 0 script")
         if report.get("outcome") != "win":
             raise Failure("level 0's script did not win in the page: outcome %s, errors %s"
@@ -196,7 +198,7 @@ def main():
 
         # 3. A reload reads the record back from the browser's storage.
         started = time.monotonic()
-        state = player.run(url + "?fixed=1&sound=0&size=640x360&seconds=1", PAGE_START_SECONDS)
+        state = player.run(url + "?fixed=1&sound=0&seconds=1", PAGE_START_SECONDS)
         report = ended_well(state, "the run after the reload")
         if report["save"]["gold"] != gold:
             raise Failure("after a reload the save holds %s gold, not the %s the win paid"
