@@ -212,6 +212,7 @@ def main():
         for b in browsers:
             b.close()
         server.kill()
+        server.wait()
     return 0
 
 

@@ -104,6 +104,7 @@ def main():
                      statistics.median(periods), percentile(periods, 0.95)))
     finally:
         server.kill()
+        server.wait()
     return 0
 
 
