@@ -1,0 +1,157 @@
+#include "HazardPrefabs.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "content/WorldArt.hpp"
+#include "content/WorldPrefabKit.hpp"
+#include "platform/anim/Animator.hpp"
+#include "platform/anim/Tween.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Mathf.hpp"
+#include "platform/core/Transform.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/render/ParticleBurst.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "world/LoseTrigger.hpp"
+#include "world/WallManager.hpp"
+#include "world/WallTriggerArea.hpp"
+
+namespace hh {
+namespace {
+
+using Kit = WorldPrefabKit;
+
+// --- the wall (constructions[1]) ------------------------------------------------
+// Placed high (y 4.88 .. 7.94), from where it reaches down past the road and
+// up past the flight ceiling (8), so that neither the helicopter nor a carried
+// load can get over it: the only ways on are the ram, or shots and explosives.
+constexpr Vec2 kWallSize{1.2f, 18.0f};
+constexpr float kWallFoot = -12.0f;  // the wall's bottom, from its origin: well into the ground
+constexpr Vec2 kWallCentre{0.0f, kWallFoot + kWallSize.y / 2.0f};
+// Knocks count from a little before the bricks, so that a ram meets the trigger
+// before the solid shape stops it.
+constexpr float kKnockReach = 0.12f;
+// A ram must swing this far clear of the bricks before it may knock again.
+constexpr float kSwingClear = 1.2f;
+// The lose area on the road in front of the wall: the vehicle stops before it
+// touches the bricks. Tall, because the road may lie anywhere from 6.5 to 11.5
+// below the wall's origin.
+constexpr Vec2 kWallLoseArea{2.4f, 7.5f};
+constexpr Vec2 kWallLoseAreaAt{-1.8f, -9.25f};
+// The dust of a knock comes off the bricks at the height a ram usually swings.
+constexpr Vec2 kDustAt{0.0f, -6.0f};
+constexpr int kDustParticles = 28;
+constexpr ParticleBurst::Range kDustSpeed{0.6f, 2.6f};
+constexpr ParticleBurst::Range kDustLifetime{0.5f, 1.2f};
+constexpr ParticleBurst::Range kDustSize{0.12f, 0.35f};
+constexpr float kDustEndSize = 2.4f;
+constexpr Color kDustColor = Color::Hex(0xd9a27f);
+constexpr Color kDustFaded = Color::Hex(0xc9b8a8, 0.0f);
+constexpr Vec2 kDustGravity{0.0f, -1.5f};
+constexpr float kDustDrag = 1.2f;
+// Bricks that tumble out when the wall comes down.
+constexpr int kRubbleParticles = 18;
+constexpr ParticleBurst::Range kRubbleSpeed{1.5f, 4.5f};
+constexpr ParticleBurst::Range kRubbleLifetime{0.8f, 1.6f};
+constexpr ParticleBurst::Range kRubbleSize{0.25f, 0.5f};
+constexpr Vec2 kRubbleGravity{0.0f, -9.0f};
+// "shake": a quick judder sideways; "destroy": it judders and sinks away
+// into the ground behind the road.
+constexpr float kShakeSeconds = 0.35f;
+constexpr float kShakeAmplitude = 0.08f;
+constexpr float kShakeWaves = 5.0f;
+constexpr float kCollapseSeconds = 1.6f;
+constexpr float kCollapseDrop = kWallSize.y;
+constexpr const char* kKnockSound = "wall_knock";
+
+ParticleBurst& AddDust(GameObject& o) {
+  auto* dust = o.AddComponent<ParticleBurst>();
+  dust->burstCount = kDustParticles;
+  dust->speed = kDustSpeed;
+  dust->lifetime = kDustLifetime;
+  dust->size = kDustSize;
+  dust->endSize = kDustEndSize;
+  dust->startColor = kDustColor;
+  dust->endColor = kDustFaded;
+  dust->gravity = kDustGravity;
+  dust->drag = kDustDrag;
+  dust->SetSortingLayer(Kit::kEffectsLayer);
+  return *dust;
+}
+
+ParticleBurst& AddRubble(GameObject& o, const Sprite& brick) {
+  auto* rubble = o.AddComponent<ParticleBurst>();
+  rubble->sprite = brick;
+  rubble->burstCount = kRubbleParticles;
+  rubble->speed = kRubbleSpeed;
+  rubble->lifetime = kRubbleLifetime;
+  rubble->size = kRubbleSize;
+  rubble->endSize = 1.0f;
+  rubble->endColor = Color::White();
+  rubble->gravity = kRubbleGravity;
+  rubble->SetSortingLayer(Kit::kEffectsLayer);
+  return *rubble;
+}
+
+float Judder(float t) { return kShakeAmplitude * std::sin(t * kShakeWaves * 2.0f * Mathf::kPi) * (1.0f - t); }
+
+void AddWallAnimations(GameObject& wall, ParticleBurst& rubble, ParticleBurst& dust) {
+  auto* animator = wall.AddComponent<Animator>();
+  animator->AddTrigger(WallManager::kShake);
+  animator->AddTrigger(WallManager::kDestroy);
+  Transform* t = &wall.transform();
+  auto base = std::make_shared<Vec2>();
+  animator->AddState("Standing", 0.0f);
+  Animator::State& shake = animator->AddState("Shake", kShakeSeconds, false, [t, base](float k) {
+    t->SetLocalPosition(*base + Vec2{Judder(k), 0.0f});
+  });
+  shake.onEnter = [t, base] { *base = t->localPosition(); };
+  Animator::State& fall = animator->AddState("Destroy", kCollapseSeconds, false, [t, base](float k) {
+    t->SetLocalPosition(*base + Vec2{Judder(k), -kCollapseDrop * k * k});
+  });
+  fall.onEnter = [t, base, rubble = &rubble, dust = &dust] {
+    *base = t->localPosition();
+    rubble->Play();
+    dust->Play();
+  };
+  animator->AddTransition("Standing", "Shake").WhenTrigger(WallManager::kShake);
+  animator->AddTransition("Shake", "Standing").AfterExit();
+  animator->AddAnyStateTransition("Destroy").WhenTrigger(WallManager::kDestroy);
+}
+
+}  // namespace
+
+Prefab HazardPrefabs::Wall(const WorldArt& art) {
+  Sprite intact = Kit::SpriteOf(art, "wall");
+  std::array<Sprite, WallManager::kPictures> cracked;
+  for (int i = 0; i < WallManager::kPictures; ++i) cracked[i] = Kit::SpriteOf(art, "wall.hit" + std::to_string(i + 1));
+  Sprite brick = Kit::SpriteOf(art, "wall.piece1");
+  return Prefab{"Wall", [intact, cracked, brick](GameObject& root) {
+                  // Drawn behind the ground, which hides its foot (and the wall as it sinks away).
+                  Kit::AddPicture(root, intact, Kit::kBehindGroundLayer, Kit::kBehindGroundOrder);
+                  Kit::AddSound(root, kKnockSound);
+                  Kit::AddBox(root, kWallSize, kWallCentre, false);
+                  Kit::AddBox(root, kWallSize + Vec2{2.0f * kKnockReach, 0.0f}, kWallCentre, true);
+
+                  GameObject& area = Kit::Child(root, "LoseArea", kWallLoseAreaAt);
+                  Kit::AddBox(area, kWallLoseArea, {}, true);
+                  area.AddComponent<LoseTrigger>();
+
+                  GameObject& around = Kit::Child(root, "Surroundings", {});
+                  Kit::AddBox(around, kWallSize + Vec2{2.0f * kSwingClear, 0.0f}, kWallCentre, true);
+
+                  ParticleBurst& dust = AddDust(Kit::Child(root, "Dust", kDustAt));
+                  ParticleBurst& fallDust = AddDust(Kit::Child(root, "CollapseDust", kDustAt));
+                  ParticleBurst& rubble = AddRubble(Kit::Child(root, "Rubble", kDustAt), brick);
+                  AddWallAnimations(root, rubble, fallDust);
+
+                  auto* wall = root.AddComponent<WallManager>();
+                  wall->loseTrigger = &area;
+                  wall->wallSprites = cracked;
+                  wall->hitParticle = &dust;
+                  around.AddComponent<WallTriggerArea>()->wallManager = wall;
+                }};
+}
+
+}  // namespace hh
