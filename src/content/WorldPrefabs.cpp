@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "content/GatePrefabs.hpp"
 #include "content/HazardPrefabs.hpp"
+#include "content/JeepPrefabs.hpp"
 #include "content/LiftPrefabs.hpp"
+#include "content/TrainPrefabs.hpp"
 #include "content/WorldArt.hpp"
 #include "content/WorldPrefabKit.hpp"
 #include "platform/audio/AudioClip.hpp"
@@ -18,6 +21,7 @@
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/render/ParticleBurst.hpp"
 #include "platform/render/SpriteRenderer.hpp"
+#include "world/CoalTrigger.hpp"
 #include "world/ExplodeTrigger.hpp"
 #include "world/ExplodeTriggerParent.hpp"
 #include "world/ExplosionFlash.hpp"
@@ -44,6 +48,7 @@ constexpr float kBarrelMass = 1.0f;
 constexpr float kRamMass = 1.5f;  // heavy enough to knock on a wall
 constexpr float kExplosivesMass = 1.0f;
 constexpr float kCoalMass = 1.0f;
+constexpr size_t kCoalLoad = 5;
 
 // The barrel's rounded corners, as drawn.
 constexpr float kBarrelCornerRadius = 0.08f;
@@ -53,6 +58,7 @@ constexpr Vec2 kRamShapeOffset{0.0f, -0.09f};
 // The explosives' trigger area reaches a little past the crate, so it meets an
 // obstacle it is set down on before the two solid shapes part again.
 constexpr float kExplosivesReach = 0.1f;
+constexpr float kCoalReach = 0.05f;
 // The coal tub and the heap on it, from the bottom left, anticlockwise.
 constexpr std::array<Vec2, 8> kCoalOutline{{{-0.40f, -0.43f}, {0.40f, -0.43f}, {0.58f, 0.0f}, {0.45f, 0.22f},
                                              {0.12f, 0.34f}, {-0.15f, 0.32f}, {-0.45f, 0.15f}, {-0.58f, 0.0f}}};
@@ -231,6 +237,10 @@ std::array<Prefab, 6> WorldPrefabs::Loads() {
              [coal](GameObject& root) {
                MakeLoad(root, "Coal", kCoalMass, coal);
                AddLoadOutline(root, {kCoalOutline.begin(), kCoalOutline.end()});
+               // What the train is seen to touch, a little proud of the lump so
+               // it counts as it lands rather than once it has bounced.
+               AddBox(root, coal.size + Vec2{2.0f * kCoalReach, 2.0f * kCoalReach}, {}, true);
+               root.AddComponent<CoalTrigger>();
              }},
   };
 }
@@ -252,6 +262,12 @@ std::array<Prefab, 21> WorldPrefabs::Constructions() {
   // have gone. From the middle of the gate's foot.
   all[1] = HazardPrefabs::Wall(art);
   all[3] = LiftPrefabs::LiftGate(art);
+  all[6] = GatePrefabs::CounterweightGate(art);
+  all[10] = GatePrefabs::Ledge(art);
+  all[11] = GatePrefabs::SuspendedPlatform(art);
+  all[14] = JeepPrefabs::JeepAmbush(art);
+  all[18] = GatePrefabs::HangingShelf(art);
+  all[20] = TrainPrefabs::CoalTower(art, Loads()[kCoalLoad]);
 
   all[2] = Prefab{"ExplosiveGate", [pillarLeft, pillarRight, sign, fireball](GameObject& root) {
                     auto* pair = root.AddComponent<ExplodeTriggerParent>();
