@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
 #include "platform/physics/WheelJoint2D.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/ui/Button.hpp"
@@ -78,8 +79,11 @@ void TrainController::StandStill() {
 }
 
 void TrainController::SetMotorsRunning(bool running) {
-  for (const Ref<WheelJoint2D>& wheel : wheels)
-    if (wheel) wheel->SetUseMotor(running);
+  for (const Ref<WheelJoint2D>& wheel : wheels) {
+    if (!wheel) continue;
+    wheel->SetUseMotor(running);
+    wheel->connectedBody()->SetAngularDrag(running ? Rigidbody2D::kDefaultAngularDrag : kStandingWheelDrag);
+  }
 }
 
 void TrainController::SpeedUpButton() {

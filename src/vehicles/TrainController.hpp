@@ -29,6 +29,11 @@ class TrainController : public Component {
   // A fuel unit lasts this many wheel degrees: 1.5 s at the first gear's -100.
   static constexpr float kDegreesPerFuelUnit = 150.0f;
 
+  // Standing, the wheels are braked this hard, so that a train out of coal
+  // (or stopped at the end of the level) comes to a halt instead of rolling
+  // on with its motors off; running, they turn freely for the motors.
+  static constexpr float kStandingWheelDrag = 20.0f;
+
   static inline TrainController* TrainControllerScript = nullptr;
 
   int fuel = 0;  // template: the coal the train starts with
