@@ -62,9 +62,6 @@ constexpr Ride kAttackerRide{4.5f, 0.5f, 5.0f, 0.5f, 22.0f};
 // than it, so that one that has set off behind the jeep closes in slowly
 // enough for the player to stop it at a gap.
 constexpr float kAttackerWheelRadius = 0.225f;
-// The level jeep's trigger stands this far proud of its body, so that what
-// touches the jeep is seen before it pushes the jeep about.
-constexpr float kJeepTriggerMargin = 0.05f;
 constexpr const char* kObstacleTag = "Obstacle";
 constexpr Ride kLocomotiveRide{20.0f, 1.5f, 0.0f, 0.0f, 60.0f};  // rigid on its rails
 constexpr Ride kTenderRide{8.0f, 1.0f, 0.0f, 0.0f, 0.0f};
@@ -279,12 +276,13 @@ void BuildTrain(GameObject& root, const VehicleLook& engine, const VehicleLook& 
   BuildTender(root, engine, tender);
 }
 
-// A trigger over the body's outline, as tall and as long as the body.
-BoxCollider2D& OutlineTrigger(GameObject& o, const VehicleLook& look, float margin) {
+// A trigger over the box round the body's outline, which stands a little proud
+// of the body's curves: what touches the jeep is seen before it pushes it about.
+BoxCollider2D& OutlineTrigger(GameObject& o, const VehicleLook& look) {
   float minX = MinX(look.collider), maxX = MaxX(look.collider), minY = MinY(look.collider), maxY = minY;
   for (Vec2 p : look.collider) maxY = std::max(maxY, p.y);
   auto* box = o.AddComponent<BoxCollider2D>();
-  box->SetSize({maxX - minX + 2.0f * margin, maxY - minY + 2.0f * margin});
+  box->SetSize({maxX - minX, maxY - minY});
   box->SetOffset({(minX + maxX) / 2.0f, (minY + maxY) / 2.0f});
   box->SetTrigger(true);
   return *box;
@@ -292,7 +290,7 @@ BoxCollider2D& OutlineTrigger(GameObject& o, const VehicleLook& look, float marg
 
 void BuildJeep(GameObject& root, const VehicleLook& look) {
   BuildGroundVehicle(root, look, kJeepRide);
-  OutlineTrigger(root, look, kJeepTriggerMargin);
+  OutlineTrigger(root, look);
   root.AddComponent<JeepVehicleTrigger>();
 }
 
@@ -336,7 +334,7 @@ GameObject& VehiclePrefabs::AttackingJeep(GameObject& parent, float x, float flo
   Wheels(jeep, look, kAttackerRide);
   jeep.tag = kObstacleTag;
   for (Transform* wheel : jeep.transform().children()) wheel->gameObject().tag = kObstacleTag;
-  OutlineTrigger(jeep, look, 0.0f);
+  OutlineTrigger(jeep, look);
   jeep.AddComponent<JeepAttackerTrigger>();
   return jeep;
 }

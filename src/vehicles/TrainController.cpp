@@ -47,6 +47,8 @@ void TrainController::SetParameters(VehicleManager* manager) {
 }
 
 void TrainController::FixedUpdate() {
+  // A train not yet handed to the level's vehicle manager has nothing to run.
+  if (!vehicleManager) return;
   if (fuel >= 1 && !block) Run();
   else StandStill();
 }
