@@ -61,8 +61,20 @@ def level23(end_x):
     return surface, [], layout
 
 
+def rock_shelf(left, right, top, thickness=0.6):
+    """A shelf of rock over the road, where a ram can be laid out of the vehicle's way."""
+    return [[left, top - thickness], [right, top - thickness], [right, top], [left, top]]
+
+
 def level45(end_x):
-    surface = ([(LEFT_EDGE, ROAD_Y)] + dip(7.4, 3.0, 0.3, 1.5) + rise(170.0, 176.0, -3.6) + [(end_x, -3.6)])
+    # The road climbs to 2.3 under the first platform's deck and back down
+    # before the second ambush drops its attacker; the rams rest on rock
+    # shelves the jeep drives under: one just past the first wall for the ram
+    # between the walls, one past the second wall where the second ram lies.
+    surface = ([(LEFT_EDGE, ROAD_Y)] + dip(7.4, 3.0, 0.3, 1.5) + [(51.0, ROAD_Y)]
+               + rise(51.0, 55.5, -1.8, 4) + [(60.0, -1.8)] + rise(60.0, 64.5, ROAD_Y, 4, -1.8)
+               + rise(170.0, 176.0, -3.6) + [(end_x, -3.6)])
+    shelves = [rock_shelf(50.6, 53.6, -0.3), rock_shelf(142.0, 151.5, -1.2)]
     layout = [
         load(3, 7.4, -3.7), load(3, 148.5, -0.9),
         load(1, 94.77, 1.18), load(1, 96.75, 1.18),
@@ -79,7 +91,7 @@ def level45(end_x):
         construction(14, 118.4, 1.45), {"op": "jeepTrigger", "speedArea": [-3.5, 0]},
         {"op": "goal"},
     ]
-    return surface, [], layout
+    return surface, [], layout, shelves
 
 
 def level56():

@@ -227,9 +227,9 @@ def water_level(level, table):
 def given_ground_level(level, table):
     """A level of given_levels.py: its own road, lose areas and layout."""
     flag_x, flag_y = GOALS[level]
-    surface, lose_areas, layout = given_levels.GROUND[level](table["levelMaxBorders"] + RUN_OUT)
-    return {"ground": split_ground(surface), "goal": {"flag": [flag_x, flag_y]}, "loseAreas": lose_areas,
-            "layout": layout}
+    surface, lose_areas, layout, *shelves = given_levels.GROUND[level](table["levelMaxBorders"] + RUN_OUT)
+    ground = split_ground(surface) + [[[rounded(x), rounded(y)] for x, y in shelf] for shelf in sum(shelves, [])]
+    return {"ground": ground, "goal": {"flag": [flag_x, flag_y]}, "loseAreas": lose_areas, "layout": layout}
 
 
 def level_file(level, table):
