@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 
 #include "../support/GameBinaryTest.hpp"
@@ -11,6 +12,8 @@ struct Play {
   int level;
   const char* seed;
 };
+
+void PrintTo(const Play& p, std::ostream* os) { *os << "level " << p.level << ", seed " << p.seed; }
 
 // The committed scripts of the levels given in full, each played from a fresh
 // record as `run.sh --headless --level N --script tests/scripts/levelN_win.script`
