@@ -252,6 +252,9 @@ std::array<Prefab, 21> WorldPrefabs::Constructions() {
   // have gone. From the middle of the gate's foot.
   all[1] = HazardPrefabs::Wall(art);
   all[3] = LiftPrefabs::LiftGate(art);
+  all[0] = LiftPrefabs::PitLift(art);
+  all[15] = LiftPrefabs::SpikedPitLift(art);
+  all[4] = LiftPrefabs::TwoSpotGate(art);
 
   all[2] = Prefab{"ExplosiveGate", [pillarLeft, pillarRight, sign, fireball](GameObject& root) {
                     auto* pair = root.AddComponent<ExplodeTriggerParent>();

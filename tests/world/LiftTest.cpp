@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "WorldFixture.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 #include "world/LiftLoadTrigger.hpp"
 
 namespace hh {
@@ -87,6 +88,137 @@ TEST_F(LiftGateTest, TwoLoadsKeepItUpUntilTheLastIsTakenOff) {
   Lift(second, {-1.5f, 4.0f});
   Seconds(2.5f);
   EXPECT_NEAR(BeamY(), kGateAt.y, kTolerance);
+}
+
+}  // namespace
+}  // namespace hh
+
+namespace hh {
+namespace {
+
+constexpr int kPitLift = 0;
+constexpr int kSpikedPitLift = 15;
+
+class PitLiftTest : public testing::WorldFixture {
+ protected:
+  static constexpr float kPitX = 4.0f;
+  static constexpr float kPitWidth = 3.2f;
+  static constexpr float kPitDepth = 2.6f;
+  static constexpr float kPanAbove = 5.0f;  // the weigh pan over the road
+
+  void SetUp() override {
+    WorldFixture::SetUp();
+    CutPit(kPitX, kPitWidth, kPitDepth);
+  }
+  void Build(int construction, Vec2 at) {
+    lift = Construction(construction, at).GetComponentInChildren<LiftLoadTrigger>();
+  }
+  float DeckTop() const { return lift->liftUp->transform().position().y; }
+  // A crate dropped into the pan, as a helicopter lets one go above it.
+  GameObject& IntoThePan() { return Load(kSmallCrate, {kPitX, kRoadY + kPanAbove + 0.8f}); }
+
+  LiftLoadTrigger* lift = nullptr;
+};
+
+TEST_F(PitLiftTest, ALoadInThePanBringsTheDeckUpFlushAndTheTruckDrivesOver) {
+  Build(kPitLift, {kPitX, kRoadY + kPanAbove});  // placed by its pan
+  EXPECT_NEAR(DeckTop(), kRoadY - kPitDepth + 0.44f, kTolerance) << "down in the pit";
+  IntoThePan();
+  Seconds(2.0f);
+  EXPECT_NEAR(DeckTop(), kRoadY, kTolerance) << "flush with the road";
+  Drive();
+  Seconds(8.0f);
+  EXPECT_GT(TruckX(), kPitX + kPitWidth);
+  EXPECT_FALSE(session->gameLose);
+}
+
+TEST_F(PitLiftTest, WithTheDeckDownTheTruckFallsInAndTheLevelIsLost) {
+  Build(kPitLift, {kPitX, kRoadY + kPanAbove});
+  Drive();
+  Seconds(8.0f);
+  EXPECT_TRUE(session->gameLose);
+  EXPECT_LT(TruckX(), kPitX + kPitWidth / 2.0f);
+}
+
+TEST_F(PitLiftTest, TheSpikesComeUpWithTheFirstMovementAndStayDangerous) {
+  Build(kSpikedPitLift, {kPitX, kRoadY});  // placed by the middle of the pit
+  BoxCollider2D* spikes = lift->loseTrigger2.get();
+  ASSERT_NE(spikes, nullptr);
+  EXPECT_FALSE(spikes->enabled());
+  GameObject& crate = IntoThePan();
+  Seconds(2.2f);
+  EXPECT_TRUE(spikes->enabled());
+  EXPECT_TRUE(lift->spikes->GetBool(LiftLoadTrigger::kUpParameter));
+  Lift(crate, {-4.0f, 0.0f});
+  Seconds(2.5f);
+  EXPECT_NEAR(DeckTop(), kRoadY - kPitDepth + 0.44f, kTolerance) << "down again";
+  EXPECT_FALSE(lift->spikes->GetBool(LiftLoadTrigger::kUpParameter));
+  EXPECT_TRUE(spikes->enabled()) << "never disarmed";
+  EXPECT_TRUE(lift->loseTrigger->enabled());
+}
+
+TEST_F(PitLiftTest, AJeepLevelsTintReachesThePitFloor) {
+  Build(kPitLift, {kPitX, kRoadY + kPanAbove});
+  std::vector<SpriteRenderer*> renderers = lift->gameObject().transform().parent()->gameObject()
+                                               .GetComponentsInChildren<SpriteRenderer>();
+  ASSERT_GT(renderers.size(), 1u);
+  EXPECT_EQ(renderers[1]->gameObject().name, "PitFloor");
+}
+
+}  // namespace
+}  // namespace hh
+
+namespace hh {
+namespace {
+
+constexpr int kTwoSpotGate = 4;
+
+class TwoSpotGateTest : public testing::WorldFixture {
+ protected:
+  static constexpr Vec2 kGateAt{4.0f, kRoadY};  // placed by the road under it
+  static constexpr float kRestTop = 1.45f;
+  static constexpr float kLevel = 1.3f;
+  static constexpr float kSpotX = 1.5f;
+
+  void SetUp() override {
+    WorldFixture::SetUp();
+    GameObject& gate = Construction(kTwoSpotGate, kGateAt);
+    beam = gate.transform().Find("Gate");
+  }
+  // How many levels the beam stands above its rest.
+  float Level() const { return (beam->position().y - kGateAt.y - kRestTop) / kLevel; }
+  GameObject& OnSpot(float side) {
+    return Load(kSmallCrate, {kGateAt.x + side * kSpotX, beam->position().y + 0.6f});
+  }
+
+  Transform* beam = nullptr;
+};
+
+TEST_F(TwoSpotGateTest, EachOccupiedSpotRaisesItALevelAndEachDepartureLowersIt) {
+  GameObject& left = OnSpot(-1.0f);
+  Seconds(2.5f);
+  EXPECT_NEAR(Level(), 1.0f, kTolerance);
+  GameObject& right = OnSpot(1.0f);
+  Seconds(2.5f);
+  EXPECT_NEAR(Level(), 2.0f, kTolerance);
+
+  Lift(left, {-3.0f, 0.0f});  // the first spot's load goes; the other stays
+  Seconds(2.5f);
+  EXPECT_NEAR(Level(), 1.0f, kTolerance) << "from two down to one";
+  Lift(right, {-5.0f, 0.0f});
+  Seconds(2.5f);
+  EXPECT_NEAR(Level(), 0.0f, kTolerance) << "then to the ground";
+}
+
+TEST_F(TwoSpotGateTest, TheTruckPassesOnlyUnderTheSecondLevel) {
+  OnSpot(-1.0f);
+  Drive();
+  Seconds(5.0f);
+  EXPECT_LT(TruckX(), kGateAt.x) << "one level is not enough";
+  OnSpot(1.0f);
+  Seconds(6.0f);
+  EXPECT_GT(TruckX(), kGateAt.x + 4.0f);
+  EXPECT_FALSE(session->gameLose);
 }
 
 }  // namespace

@@ -40,6 +40,18 @@ class WorldFixture : public SessionFixture {
     load.GetComponent<Rigidbody2D>()->SetVelocity({});
   }
 
+  // Digs a pit into the road, as a level's outline would: the level's ground
+  // gives way to a road of boxes with a gap, and a floor at the pit's depth.
+  void CutPit(float middle, float width, float depth) {
+    for (const auto& o : rt.objects())
+      if (o->IsAlive() && o->name.rfind("Ground", 0) == 0 && o->transform().parent() == &items->currentItems->transform())
+        o->SetActive(false);
+    const float left = middle - width / 2.0f, right = middle + width / 2.0f;
+    GroundBox({kRoadStart, kRoadY - kRoadThickness}, {left, kRoadY});
+    GroundBox({right, kRoadY - kRoadThickness}, {kRoadEnd, kRoadY});
+    GroundBox({left, kRoadY - depth - kRoadThickness}, {right, kRoadY - depth});
+  }
+
   void Seconds(float s) { FramesFor(s); }
   // In top gear, so that a test does not wait on the truck.
   void Drive() {
@@ -50,6 +62,18 @@ class WorldFixture : public SessionFixture {
   float TruckX() const { return vehicles->vehicle->transform().position().x; }
 
   PhysicsWorld* world = nullptr;
+
+ private:
+  static constexpr float kRoadStart = -60.0f;
+  static constexpr float kRoadEnd = 100.0f;
+  static constexpr float kRoadThickness = 4.0f;
+
+  void GroundBox(Vec2 min, Vec2 max) {
+    GameObject* o = rt.CreateObject("PitGround", &items->currentItems->transform());
+    o->tag = "Ground";
+    o->transform().SetPosition((min + max) * 0.5f);
+    o->AddComponent<BoxCollider2D>()->SetSize(max - min);
+  }
 };
 
 }  // namespace hh::testing

@@ -541,6 +541,27 @@ def spikes():
     return out
 
 
+def lift_crossbar():
+    """The girder across the top of a pit lift's gantry."""
+    w, h = 480, 30
+    out = rect(2, 2, w - 4, h - 4, STEEL_DARK, 4)
+    for x in range(14, w - 14, 28):
+        out += line(x, 6, x + 14, h - 6, 3, "#4d5968") + line(x + 14, h - 6, x + 28, 6, 3, "#4d5968")
+    out += shine(6, 4, w - 12, 4, 2, 0.3)
+    return out
+
+
+def lift_pan():
+    """The weigh pan a pit lift hangs over its pit: set a load in it and the deck comes up."""
+    out = poly([(4, 8), (196, 8), (184, 46), (16, 46)], YELLOW)
+    out += hazard(22, 26, 156, 12, step=12)
+    out += rect(0, 2, 200, 12, STEEL, 5, SW * 0.8) + shine(4, 4, 192, 3, 1.5, 0.4)
+    for cx in (12, 188):
+        out += circle(cx, 8, 6, STEEL_LIGHT, 2.5)
+    out += poly([(4, 8), (196, 8), (184, 46), (16, 46)], "none")
+    return out
+
+
 def drawbridge_half():
     out = ""
     out += rect(20, 8, 374, 36, WOOD, 6)
@@ -808,6 +829,8 @@ PICTURES = [
     ("lift.lamp", "world/constructions/lift_lamp.svg", (0.26, 0.26), (0.5, 0.5), lift_lamp),
     ("lift.piston", "world/constructions/lift_piston.svg", (0.5, 4.0), (0.5, 1.0), lift_piston),
     ("lift.pitFloor", "world/constructions/pit_floor.svg", (3.2, 0.6), (0.5, 0.0), pit_floor),
+    ("lift.crossbar", "world/constructions/lift_crossbar.svg", (4.8, 0.3), (0.5, 0.5), lift_crossbar),
+    ("lift.pan", "world/constructions/lift_pan.svg", (2.0, 0.48), (0.5, 0.05), lift_pan),
     ("lift.spikes", "world/constructions/spikes.svg", (2.92, 0.88), (0.5, 0.0), spikes),
     ("drawbridge.half", "world/constructions/drawbridge_half.svg", (4.0, 0.52), (0.0625, 0.5), drawbridge_half),
     ("suspended.platform", "world/constructions/suspended_platform.svg", (3.0, 0.4), (0.5, 1.0),
