@@ -13,6 +13,9 @@
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/render/ParticleBurst.hpp"
 #include "platform/render/SpriteRenderer.hpp"
+#include "platform/physics/HingeJoint2D.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
+#include "world/BridgeTrigger.hpp"
 #include "world/LoseTrigger.hpp"
 #include "world/WallManager.hpp"
 #include "world/WallTriggerArea.hpp"
@@ -120,7 +123,71 @@ void AddWallAnimations(GameObject& wall, ParticleBurst& rubble, ParticleBurst& d
   animator->AddAnyStateTransition("Destroy").WhenTrigger(WallManager::kDestroy);
 }
 
+// --- the drawbridge (constructions[5]) ------------------------------------------
+// Two leaves stand up on hinges at the edges of a gap in the road. A load let
+// go between them opens it: both swing down across the gap and meet, and the
+// lose area in front of the gap goes. The origin is the middle of the gap at
+// road height; the level cuts the gap 2 x kLeafHinge wide and deep enough that
+// a load dropped in it lies below the leaves.
+constexpr float kLeafHinge = 2.35f;     // the hinges, either side of the middle
+constexpr float kLeafThickness = 0.44f;  // its top lies flush with the road when down
+constexpr Vec2 kLeafShape{2.3f, 0.4f};
+constexpr float kLeafMass = 2.0f;
+constexpr float kLeafStanding = 80.0f;  // degrees up from the road, leaning over the gap
+// Brackets in the gap walls that the leaves come to rest on.
+constexpr Vec2 kBracket{0.5f, 0.2f};
+constexpr float kBracketFromHinge = 0.35f;
+// Where a load opens it: the air between the standing leaves.
+constexpr Vec2 kOpenArea{3.4f, 2.2f};
+constexpr Vec2 kOpenAreaAt{0.0f, 1.4f};
+// From just before the gap over it, up past the tallest vehicle: the vehicle
+// stops there rather than meeting a standing leaf.
+constexpr Vec2 kBridgeLoseArea{1.2f, 4.0f};
+constexpr Vec2 kBridgeLoseAreaAt{-kLeafHinge - 0.8f, 0.5f};
+constexpr const char* kBridgeSound = "bridge_drop";
+
+Rigidbody2D& AddLeaf(GameObject& root, const Sprite& picture, float side) {
+  // side -1: the left leaf, hinged on the left edge, reaching right; +1 the other.
+  GameObject& leaf = Kit::Child(root, side < 0 ? "LeftLeaf" : "RightLeaf", {side * kLeafHinge, -kLeafThickness / 2.0f});
+  leaf.transform().SetLocalAngle(-side * kLeafStanding);
+  Kit::AddPicture(leaf, picture);
+  if (side > 0) leaf.transform().SetLocalScale({-1.0f, 1.0f});
+  auto* body = leaf.AddComponent<Rigidbody2D>();
+  body->SetMass(kLeafMass);
+  body->SetFreezeRotation(true);
+  Kit::AddBox(leaf, kLeafShape, {kLeafShape.x / 2.0f, 0.0f}, false);
+  auto* hinge = leaf.AddComponent<HingeJoint2D>();
+  hinge->SetConnectedBody(nullptr);
+  hinge->SetUseLimits(true);
+  // It turns down toward the road and no further.
+  hinge->SetLimits(side < 0 ? JointAngleLimits2D{-kLeafStanding, 0.0f} : JointAngleLimits2D{0.0f, kLeafStanding});
+  GameObject& bracket = Kit::Child(root, "Bracket", {side * (kLeafHinge - kBracketFromHinge), -kLeafThickness - kBracket.y / 2.0f});
+  Kit::AddBox(bracket, kBracket, {}, false);
+  return *body;
+}
+
 }  // namespace
+
+Prefab HazardPrefabs::Drawbridge(const WorldArt& art) {
+  Sprite leaf = Kit::SpriteOf(art, "drawbridge.leaf");
+  Sprite sign = Kit::SpriteOf(art, "danger.sign");
+  return Prefab{"Drawbridge", [leaf, sign](GameObject& root) {
+                  Rigidbody2D& left = AddLeaf(root, leaf, -1.0f);
+                  Rigidbody2D& right = AddLeaf(root, leaf, 1.0f);
+                  GameObject& area = Kit::Child(root, "LoseArea", kBridgeLoseAreaAt);
+                  Kit::AddBox(area, kBridgeLoseArea, {}, true);
+                  area.AddComponent<LoseTrigger>();
+                  Kit::AddPicture(Kit::Child(area, "DangerSign", {0.0f, -kBridgeLoseAreaAt.y}), sign, Kit::kWorldLayer, -1);
+
+                  GameObject& opener = Kit::Child(root, "OpenArea", kOpenAreaAt);
+                  Kit::AddBox(opener, kOpenArea, {}, true);
+                  Kit::AddSound(opener, kBridgeSound);
+                  auto* bridge = opener.AddComponent<BridgeTrigger>();
+                  bridge->bridgeLeft = &left;
+                  bridge->bridgeRight = &right;
+                  bridge->loseTrigger = &area;
+                }};
+}
 
 Prefab HazardPrefabs::Wall(const WorldArt& art) {
   Sprite intact = Kit::SpriteOf(art, "wall");

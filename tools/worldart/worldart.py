@@ -578,6 +578,21 @@ def drawbridge_half():
     return out
 
 
+def drawbridge_leaf():
+    """One leaf of the drawbridge, hinge on the left: planks on an iron frame,
+    with warning stripes on the underside that face the road while it stands."""
+    w, h = 250, 44
+    out = rect(14, 4, w - 18, h - 8, WOOD, 6)
+    for x in range(44, w - 8, 30):
+        out += line(x, 8, x, h - 8, 3, WOOD_DARK)
+    out += shine(18, 7, w - 26, 7, 3, 0.35)
+    out += hazard(16, h - 15, w - 22, 9, step=12)
+    out += rect(14, 4, w - 18, h - 8, "none", 6)
+    out += rect(w - 14, 2, 12, h - 4, STEEL, 4) + rivet(w - 8, h / 2, 3)
+    out += circle(18, h / 2, 16, STEEL) + circle(18, h / 2, 6, COAL, 3)
+    return out
+
+
 def suspended_platform():
     out = deck(300, 40, WOOD, WOOD_LIGHT)
     for x in range(44, 300, 44):
@@ -833,6 +848,7 @@ PICTURES = [
     ("lift.pan", "world/constructions/lift_pan.svg", (2.0, 0.48), (0.5, 0.05), lift_pan),
     ("lift.spikes", "world/constructions/spikes.svg", (2.92, 0.88), (0.5, 0.0), spikes),
     ("drawbridge.half", "world/constructions/drawbridge_half.svg", (4.0, 0.52), (0.0625, 0.5), drawbridge_half),
+    ("drawbridge.leaf", "world/constructions/drawbridge_leaf.svg", (2.5, 0.44), (0.072, 0.5), drawbridge_leaf),
     ("suspended.platform", "world/constructions/suspended_platform.svg", (3.0, 0.4), (0.5, 1.0),
      suspended_platform),
     ("suspended.chain", "world/constructions/chain.svg", (0.24, 3.0), (0.5, 1.0), chain),
