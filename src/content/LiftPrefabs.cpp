@@ -9,6 +9,8 @@
 #include "platform/core/Transform.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/render/SpriteRenderer.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
+#include "world/ChestTrigger.hpp"
 #include "world/Lift2xLoadTrigger.hpp"
 #include "world/LiftLoadTrigger.hpp"
 #include "world/LoseTrigger.hpp"
@@ -81,6 +83,20 @@ constexpr Vec2 kTwoSpotStep{0.0f, 1.3f};
 constexpr float kSpotX = 1.5f;
 constexpr float kSpotWidth = 2.4f;
 constexpr const char* kLevelOne = Lift2xLoadTrigger::kLevelOne;
+
+// --- the chest gate (constructions[12]) ------------------------------------------
+// A lift gate over the ships' water whose load waits beside it: a chest on a
+// shelf high on the right mast. Carried onto the beam it hoists the gate like
+// any load, but it must never touch dry land (the level is lost) and sinks out
+// of reach if it is dropped in the water; a barrel from the ships does the job
+// as well. The origin is the shelf's level, 5 above the beam's top.
+constexpr Vec2 kChestGateRest{0.0f, -5.0f};
+constexpr Vec2 kChestShelf{1.5f, 0.2f};
+constexpr Vec2 kChestShelfAt{2.55f, -1.3f};
+constexpr float kChestMass = 2.0f;
+constexpr float kChestFriction = 0.9f;
+constexpr float kChestInset = 0.1f;  // the lid's curve and the corners stand a little proud
+constexpr float kChestFeel = 0.12f;  // its trigger reaches past the solid shape
 constexpr const char* kLevelTwo = Lift2xLoadTrigger::kLevelTwo;
 
 // --- the pit lifts (constructions[0] and [15]) ---------------------------------------
@@ -279,6 +295,22 @@ Prefab MakeGate(const WorldArt& art, const char* name, const Sprite& beam, Vec2 
                 }};
 }
 
+// The single gate's load spot on its beam, and the lose area in front of it.
+void AddGateSpot(GameObject& root, const GateParts& parts, Vec2 rest) {
+  GameObject& spot = Kit::Child(*parts.beam, "LoadSpot", {});
+  AddLoadSpot(spot, kGateSize.x);
+  AddUpRecord(spot);
+  GameObject& area = Kit::Child(root, "LoseArea", rest + kGateLoseAreaAt);
+  BoxCollider2D* lose = Kit::AddBox(area, kGateLoseArea, {}, true);
+  area.AddComponent<LoseTrigger>();
+  auto* lift = spot.AddComponent<LiftLoadTrigger>();
+  lift->liftUp = parts.motion;
+  lift->liftLeft = parts.leftTurn;
+  lift->liftRight = parts.rightTurn;
+  lift->liftBase = parts.base;
+  lift->loseTrigger = lose;
+}
+
 }  // namespace
 
 Prefab LiftPrefabs::PitLift(const WorldArt& art) {
@@ -294,18 +326,29 @@ Prefab LiftPrefabs::SpikedPitLift(const WorldArt& art) {
 Prefab LiftPrefabs::LiftGate(const WorldArt& art) {
   Sprite beam = Kit::SpriteOf(art, "lift.gate");
   return MakeGate(art, "LiftGate", beam, {}, [](GameObject& root, const GateParts& parts) {
-    GameObject& spot = Kit::Child(*parts.beam, "LoadSpot", {});
-    AddLoadSpot(spot, kGateSize.x);
-    AddUpRecord(spot);
-    GameObject& area = Kit::Child(root, "LoseArea", kGateLoseAreaAt);
-    BoxCollider2D* lose = Kit::AddBox(area, kGateLoseArea, {}, true);
-    area.AddComponent<LoseTrigger>();
-    auto* lift = spot.AddComponent<LiftLoadTrigger>();
-    lift->liftUp = parts.motion;
-    lift->liftLeft = parts.leftTurn;
-    lift->liftRight = parts.rightTurn;
-    lift->liftBase = parts.base;
-    lift->loseTrigger = lose;
+    AddGateSpot(root, parts, {});
+  });
+}
+
+Prefab LiftPrefabs::ChestGate(const WorldArt& art) {
+  Sprite beam = Kit::SpriteOf(art, "lift.gate");
+  Sprite shelf = Kit::SpriteOf(art, "lift.crossbar");
+  shelf.size = kChestShelf;
+  Sprite chest = Kit::SpriteOf(art, "load.chest");
+  return MakeGate(art, "ChestGate", beam, kChestGateRest, [shelf, chest](GameObject& root, const GateParts& parts) {
+    AddGateSpot(root, parts, kChestGateRest);
+    GameObject& board = Kit::Child(root, "Shelf", kChestShelfAt);
+    Kit::AddPicture(board, shelf);
+    Kit::AddBox(board, kChestShelf, {}, false);
+
+    GameObject& box = Kit::Child(root, "Chest", kChestShelfAt + Vec2{0.0f, kChestShelf.y / 2.0f + chest.size.y / 2.0f});
+    box.tag = LiftLoadTrigger::kLoadTag;
+    Kit::AddPicture(box, chest);
+    box.AddComponent<Rigidbody2D>()->SetMass(kChestMass);
+    // The solid shape first: the chest lets go of it in water and takes it back on the ground.
+    Kit::AddBox(box, chest.size - Vec2{kChestInset, kChestInset}, {}, false)->SetFriction(kChestFriction);
+    Kit::AddBox(box, chest.size + Vec2{kChestFeel, kChestFeel}, {}, true);
+    box.AddComponent<ChestTrigger>();
   });
 }
 

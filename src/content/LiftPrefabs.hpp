@@ -12,6 +12,7 @@ struct LiftPrefabs {
   static Prefab PitLift(const WorldArt& art);      // constructions[0]
   static Prefab SpikedPitLift(const WorldArt& art);  // constructions[15]
   static Prefab TwoSpotGate(const WorldArt& art);  // constructions[4]
+  static Prefab ChestGate(const WorldArt& art);    // constructions[12]
 };
 
 }  // namespace hh

@@ -256,6 +256,7 @@ std::array<Prefab, 21> WorldPrefabs::Constructions() {
   all[15] = LiftPrefabs::SpikedPitLift(art);
   all[4] = LiftPrefabs::TwoSpotGate(art);
   all[5] = HazardPrefabs::Drawbridge(art);
+  all[12] = LiftPrefabs::ChestGate(art);
 
   all[2] = Prefab{"ExplosiveGate", [pillarLeft, pillarRight, sign, fireball](GameObject& root) {
                     auto* pair = root.AddComponent<ExplodeTriggerParent>();

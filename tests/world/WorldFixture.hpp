@@ -12,17 +12,20 @@
 namespace hh::testing {
 
 // The game scene with physics, on level 1 (a truck, and the road flat and
-// clear up to x = 20), into which a test sets the real construction and load
-// templates as a layout would, and then lets the truck go.
+// clear up to x = 20) or another level, into which a test sets the real
+// construction and load templates as a layout would, and then lets the
+// vehicle go.
 class WorldFixture : public SessionFixture {
  protected:
   static constexpr int kFlatRoadLevel = 1;
   static constexpr float kRoadY = -3.8f;
 
-  WorldFixture() { world = rt.AddModule(std::make_unique<PhysicsWorld>()); }
+  explicit WorldFixture(int level = kFlatRoadLevel) : level_(level) {
+    world = rt.AddModule(std::make_unique<PhysicsWorld>());
+  }
 
   void SetUp() override {
-    Begin(kFlatRoadLevel);
+    Begin(level_);
     Frame();  // the layout runs
     // Flown off and away: the truck would crash into it on its pad.
     helicopter->currentHelicopter->gameObject().SetActive(false);
@@ -64,6 +67,7 @@ class WorldFixture : public SessionFixture {
   PhysicsWorld* world = nullptr;
 
  private:
+  int level_;
   static constexpr float kRoadStart = -60.0f;
   static constexpr float kRoadEnd = 100.0f;
   static constexpr float kRoadThickness = 4.0f;
