@@ -14,6 +14,10 @@ class WorldArt;
 struct HazardPrefabs {
   static Prefab Wall(const WorldArt& art);        // constructions[1]
   static Prefab Drawbridge(const WorldArt& art);  // constructions[5]
+  static Prefab HeavyLoadOnStand(const WorldArt& art);   // constructions[13]
+  static Prefab HeavyLoadInCradle(const WorldArt& art);  // constructions[19]
+  static Prefab ExplosivePair(const WorldArt& art);      // constructions[16]
+  static Prefab JeepTrapBridge(const WorldArt& art);     // constructions[17]
 };
 
 }  // namespace hh

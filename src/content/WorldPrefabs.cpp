@@ -187,6 +187,16 @@ std::vector<Vec2> Rectangle(Vec2 size) {
 
 }  // namespace
 
+ExplodeTrigger& WorldPrefabs::Explosive(GameObject& o, const Sprite& picture, const Sprite& fireball, Vec2 shape,
+                                        Vec2 centre) {
+  return MakeExplosive(o, picture, fireball, shape, centre);
+}
+
+GameObject& WorldPrefabs::DangerArea(GameObject& parent, Vec2 localPosition, Vec2 size, const Sprite& sign,
+                                     Vec2 signAt) {
+  return AddLoseArea(parent, localPosition, size, sign, signAt);
+}
+
 std::array<Prefab, 6> WorldPrefabs::Loads() {
   WorldArt art = WorldArt::LoadDefault();
   Sprite large = SpriteOf(art, "load.largeCrate");
@@ -257,6 +267,10 @@ std::array<Prefab, 21> WorldPrefabs::Constructions() {
   all[4] = LiftPrefabs::TwoSpotGate(art);
   all[5] = HazardPrefabs::Drawbridge(art);
   all[12] = LiftPrefabs::ChestGate(art);
+  all[13] = HazardPrefabs::HeavyLoadOnStand(art);
+  all[16] = HazardPrefabs::ExplosivePair(art);
+  all[17] = HazardPrefabs::JeepTrapBridge(art);
+  all[19] = HazardPrefabs::HeavyLoadInCradle(art);
 
   all[2] = Prefab{"ExplosiveGate", [pillarLeft, pillarRight, sign, fireball](GameObject& root) {
                     auto* pair = root.AddComponent<ExplodeTriggerParent>();

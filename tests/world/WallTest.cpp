@@ -45,21 +45,7 @@ class WallTest : public testing::WorldFixture {
     Push(ram, kSwingSpeed, 1.4f);   // into the bricks
     Push(ram, -kSwingSpeed, 1.0f);  // back out, clear of the wall
   }
-  // A tagged box flown into the wall, as a shot would be.
-  void Shoot(const std::string& tag, float wallX = kWallAt.x) {
-    GameObject* shot = rt.CreateObject(tag);
-    shot->tag = tag;
-    shot->transform().SetPosition({wallX - 3.0f, kSwingHeight});
-    auto* body = shot->AddComponent<Rigidbody2D>();
-    body->SetGravityScale(0.0f);
-    auto* box = shot->AddComponent<BoxCollider2D>();
-    box->SetSize({0.3f, 0.12f});
-    box->SetTrigger(true);
-    body->SetVelocity({10.0f, 0.0f});
-    Seconds(0.4f);
-    Destroy(shot);
-    Frame();
-  }
+  void Shoot(const std::string& tag, float wallX = kWallAt.x) { WorldFixture::Shoot(tag, {wallX, kSwingHeight}); }
   const std::string& Picture() const { return wall->GetComponent<SpriteRenderer>()->sprite.path; }
   bool WayShut() const { return wall->loseTrigger->activeSelf(); }
 

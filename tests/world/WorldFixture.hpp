@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "../session/SessionFixture.hpp"
 #include "helicopter/HelicopterController.hpp"
@@ -55,6 +56,22 @@ class WorldFixture : public SessionFixture {
     GroundBox({left, kRoadY - depth - kRoadThickness}, {right, kRoadY - depth});
   }
 
+  // A tagged box flown through a point, as a shot would be, and gone again.
+  void Shoot(const std::string& tag, Vec2 through) {
+    GameObject* shot = rt.CreateObject(tag);
+    shot->tag = tag;
+    shot->transform().SetPosition(through - Vec2{kShotRun, 0.0f});
+    auto* body = shot->AddComponent<Rigidbody2D>();
+    body->SetGravityScale(0.0f);
+    auto* box = shot->AddComponent<BoxCollider2D>();
+    box->SetSize(kShotSize);
+    box->SetTrigger(true);
+    body->SetVelocity({kShotSpeed, 0.0f});
+    Seconds(kShotRun / kShotSpeed + kShotLinger);
+    Destroy(shot);
+    Frame();
+  }
+
   void Seconds(float s) { FramesFor(s); }
   // In top gear, so that a test does not wait on the truck.
   void Drive() {
@@ -67,6 +84,11 @@ class WorldFixture : public SessionFixture {
   PhysicsWorld* world = nullptr;
 
  private:
+  static constexpr float kShotRun = 3.0f;
+  static constexpr float kShotSpeed = 10.0f;
+  static constexpr float kShotLinger = 0.1f;
+  static constexpr Vec2 kShotSize{0.3f, 0.12f};
+
   int level_;
   static constexpr float kRoadStart = -60.0f;
   static constexpr float kRoadEnd = 100.0f;

@@ -407,6 +407,28 @@ def explosive_obstacle():
     return out
 
 
+def explosive_stack():
+    """Three explosive barrels stacked on end, rigged together."""
+    out = ""
+    for i, y in enumerate((172, 88, 4)):
+        out += barrel(10, y, 80, 82, RED, RED_DARK, (0.12, 0.88), True)
+    out += rect(34, 114, 32, 30, WHITE, 5, SW * 0.7) + warning_triangle(50, 131, 22)
+    out += path("M24 86 Q14 130 24 172", "none", 3, YELLOW_DARK)
+    return out
+
+
+def plank_bridge():
+    """A narrow bridge of planks on two stringers."""
+    w, h = 480, 50
+    out = rect(6, 30, w - 12, 14, WOOD_DARK, 4, SW * 0.8)
+    for x in range(8, w - 30, 31):
+        out += rect(x, 4, 28, 30, WOOD if (x // 31) % 2 == 0 else WOOD_LIGHT, 4, SW * 0.7)
+    out += shine(10, 6, w - 20, 4, 2, 0.3)
+    for x in (20, w - 20):
+        out += rivet(x, 37, 4)
+    return out
+
+
 def explosive_pillar(mirror):
     out = "<defs>" + grad("conc", "#c4cbd2", "#98a2ac") + "</defs>\n"
     out += rect(6, 20, 68, 372, "url(#conc)", 6)
@@ -829,6 +851,8 @@ PICTURES = [
     ("wall.piece2", "world/constructions/wall_piece2.svg", (0.8, 1.0), (0.5, 0.5), lambda: wall_piece(2)),
     ("wall.piece3", "world/constructions/wall_piece3.svg", (0.7, 0.8), (0.5, 0.5), lambda: wall_piece(3)),
     ("explosiveObstacle", "world/constructions/explosive_obstacle.svg", (2.0, 1.6), (0.5, 0.0), explosive_obstacle),
+    ("explosiveStack", "world/constructions/explosive_stack.svg", (1.0, 2.6), (0.5, 0.0), explosive_stack),
+    ("plankBridge", "world/constructions/plank_bridge.svg", (4.8, 0.5), (0.5, 1.0), plank_bridge),
     ("explosivePillar.left", "world/constructions/explosive_pillar_left.svg", (0.8, 4.0), (0.5, 0.0),
      lambda: explosive_pillar(False)),
     ("explosivePillar.right", "world/constructions/explosive_pillar_right.svg", (0.8, 4.0), (0.5, 0.0),
