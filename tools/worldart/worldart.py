@@ -520,7 +520,7 @@ def lift_pulley():
 
 
 def lift_cable():
-    return rect(1, 0, 6, 100, "#3a4250", 2, 0) + rect(2, 0, 2, 100, STEEL_LIGHT, 1, 0)
+    return rect(1, 0, 10, 100, "#3a4250", 3, 0) + rect(3, 0, 3, 100, STEEL_LIGHT, 1.5, 0)
 
 
 def lift_control():
@@ -863,7 +863,7 @@ PICTURES = [
     ("lift.gate", "world/constructions/lift_gate.svg", (3.0, 0.44), (0.5, 1.0), lift_gate),
     ("lift.tower", "world/constructions/lift_tower.svg", (0.6, 8.0), (0.5, 0.0), lift_tower),
     ("lift.pulley", "world/constructions/lift_pulley.svg", (0.7, 0.7), (0.5, 0.5), lift_pulley),
-    ("lift.cable", "world/constructions/lift_cable.svg", (0.08, 1.0), (0.5, 1.0), lift_cable),
+    ("lift.cable", "world/constructions/lift_cable.svg", (0.12, 1.0), (0.5, 1.0), lift_cable),
     ("lift.control", "world/constructions/lift_control.svg", (0.6, 0.8), (0.5, 0.0), lift_control),
     ("lift.lamp", "world/constructions/lift_lamp.svg", (0.26, 0.26), (0.5, 0.5), lift_lamp),
     ("lift.piston", "world/constructions/lift_piston.svg", (0.5, 4.0), (0.5, 1.0), lift_piston),
