@@ -330,6 +330,9 @@ Prefab HazardPrefabs::Wall(const WorldArt& art) {
   for (int i = 0; i < WallManager::kPictures; ++i) cracked[i] = Kit::SpriteOf(art, "wall.hit" + std::to_string(i + 1));
   Sprite brick = Kit::SpriteOf(art, "wall.piece1");
   return Prefab{"Wall", [intact, cracked, brick](GameObject& root) {
+                  // Shots and explosives crates burst on what carries this tag; the
+                  // wall itself counts their hits (it has no hit points of its own).
+                  root.tag = "Explodable";
                   // Drawn behind the ground, which hides its foot (and the wall as it sinks away).
                   Kit::AddPicture(root, intact, Kit::kBehindGroundLayer, Kit::kBehindGroundOrder);
                   Kit::AddSound(root, kKnockSound);
