@@ -77,6 +77,20 @@ TEST_F(LiftGateTest, ALoadTakenOffDuringTheLockBringsTheBeamDownWhenTheLockEnds)
   EXPECT_FALSE(lift->used);
 }
 
+TEST_F(LiftGateTest, ALoadThatBouncesOffAndBackDuringTheLockLeavesItUp) {
+  GameObject& crate = Load(kSmallCrate, kOnTheBeam);
+  Seconds(0.5f);
+  const Vec2 on = crate.transform().position();
+  Lift(crate, {0.0f, 4.0f});
+  Seconds(0.2f);
+  Lift(crate, on);
+  Seconds(1.6f);  // past the lock's end
+  EXPECT_TRUE(lift->up);
+  EXPECT_FALSE(lift->pom);
+  EXPECT_TRUE(lift->used) << "the raise is repeated, and locks again";
+  EXPECT_NEAR(BeamY(), kGateAt.y + kRise, kTolerance);
+}
+
 TEST_F(LiftGateTest, TwoLoadsKeepItUpUntilTheLastIsTakenOff) {
   GameObject& first = Load(kSmallCrate, kOnTheBeam + Vec2{-0.6f, 0.0f});
   GameObject& second = Load(kSmallCrate, kOnTheBeam + Vec2{0.6f, 0.0f});

@@ -64,6 +64,8 @@ TEST_F(WallTest, SixSwingsOfTheRamBreakItThePicturesCrackingOnTheWay) {
   EXPECT_TRUE(wall->broken());
   EXPECT_FALSE(WayShut()) << "the lose area in front of it went";
   EXPECT_NE(Picture().find("wall_hit5"), std::string::npos);
+  Seconds(2.0f);
+  EXPECT_LT(wall->transform().position().y, kWallAt.y - 17.0f) << "it came down, into the ground";
 
   // The truck now drives through where the wall stood.
   Drive();
