@@ -237,3 +237,39 @@ TEST_F(TwoSpotGateTest, TheTruckPassesOnlyUnderTheSecondLevel) {
 
 }  // namespace
 }  // namespace hh
+
+namespace hh {
+namespace {
+
+// The gate on the ships' water, as level 56 places it just above the surface.
+class LiftGateOnWaterTest : public testing::WorldFixture {
+ protected:
+  static constexpr int kTwoShipsLevel = 16;
+  static constexpr Vec2 kGateAt{30.0f, -1.93f};
+  LiftGateOnWaterTest() : WorldFixture(kTwoShipsLevel) {}
+  float ShipX() const { return vehicles->vehicle->transform().position().x; }
+};
+
+TEST_F(LiftGateOnWaterTest, TheShipsStopBeforeItDownAndSailUnderItUp) {
+  GameObject& gate = Construction(kLiftGate, kGateAt);
+  auto* lift = gate.GetComponentInChildren<LiftLoadTrigger>();
+  Drive();
+  Seconds(10.0f);
+  EXPECT_TRUE(session->gameLose) << "down, it bars the water";
+  EXPECT_LT(ShipX(), kGateAt.x);
+
+  session->RestartButton();
+  Frame();
+  Frame();
+  GameObject& raised = Construction(kLiftGate, kGateAt);
+  lift = raised.GetComponentInChildren<LiftLoadTrigger>();
+  Load(2, lift->transform().position() + Vec2{0.0f, 0.6f});
+  Seconds(2.0f);
+  Drive();
+  Seconds(12.0f);
+  EXPECT_FALSE(session->gameLose);
+  EXPECT_GT(ShipX(), kGateAt.x + 4.0f) << "under the raised beam";
+}
+
+}  // namespace
+}  // namespace hh
