@@ -5,6 +5,9 @@
 #include <string>
 
 #include "WorldFixture.hpp"
+#include "helicopter/HandlerTrigger.hpp"
+#include "helicopter/HelicopterJoystick.hpp"
+#include "platform/physics/FixedJoint2D.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "world/WallManager.hpp"
 
@@ -72,6 +75,29 @@ TEST_F(WallTest, SixSwingsOfTheRamBreakItThePicturesCrackingOnTheWay) {
   Seconds(7.0f);
   EXPECT_GT(TruckX(), kWallAt.x + 2.0f);
   EXPECT_FALSE(session->gameLose);
+}
+
+TEST_F(WallTest, TheHelicopterSwingingARamOnItsHookKnocksItDown) {
+  HelicopterController& model = *helicopter->currentHelicopter;
+  model.gameObject().SetActive(true);
+  model.transform().SetPosition({kWallAt.x - 7.0f, 0.0f});
+  Frame();
+  const auto* hook = helicopter->handlerTrigger.get();
+  Load(kRam, hook->transform().TransformPoint(hook->GetComponent<BoxCollider2D>()->offset()));
+  helicopter->TakeLoadButton();
+  Frame();
+  ASSERT_TRUE(helicopter->loadJoint->enabled()) << "the ram is on the hook";
+  auto& stick = helicopter->helicopterJoystick->inputVector;
+  for (int swing = 0; swing < 12 && !wall->broken(); ++swing) {
+    const int before = wall->currentHit;
+    stick = {1.0f, 0.1f};
+    for (float t = 0.0f; t < 4.0f && wall->currentHit == before && !wall->broken(); t += kFrame) Frame();
+    stick = {-1.0f, 0.1f};
+    Seconds(1.2f);
+  }
+  stick = {};
+  EXPECT_TRUE(wall->broken());
+  EXPECT_EQ(wall->currentHit, WallManager::kPictures) << "five cracks, and the sixth knock broke it";
 }
 
 TEST_F(WallTest, ARamPressedAgainstItCountsOnceUntilItSwingsClear) {
