@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "WorldFixture.hpp"
+#include "helicopter/HandlerTrigger.hpp"
+#include "platform/physics/FixedJoint2D.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "world/LiftLoadTrigger.hpp"
 
@@ -48,6 +50,26 @@ TEST_F(LiftGateTest, ALoadOnTheBeamHoistsItAndTheTruckPassesBeneath) {
   Seconds(8.0f);
   EXPECT_GT(TruckX(), kGateAt.x + 3.0f) << "the truck drove on under the beam";
   EXPECT_FALSE(session->gameLose);
+}
+
+TEST_F(LiftGateTest, ALoadStillOnTheHookCountsWhenLoweredOntoTheBeam) {
+  HelicopterController& model = *helicopter->currentHelicopter;
+  model.gameObject().SetActive(true);
+  model.transform().SetPosition({-4.0f, 0.0f});
+  Frame();
+  const auto* hook = helicopter->handlerTrigger.get();
+  GameObject& crate = Load(kSmallCrate, hook->transform().TransformPoint(hook->GetComponent<BoxCollider2D>()->offset()));
+  helicopter->TakeLoadButton();
+  Frame();
+  ASSERT_TRUE(helicopter->loadJoint->enabled());
+  // Brought down over the beam with the crate just above it, still held.
+  const Vec2 down = kOnTheBeam + Vec2{0.0f, 0.1f} - crate.transform().position();
+  model.transform().Translate(down);
+  crate.transform().Translate(down);
+  Frame();
+  Frame();
+  EXPECT_TRUE(lift->up);
+  EXPECT_TRUE(helicopter->loadJoint->enabled()) << "still on the hook";
 }
 
 TEST_F(LiftGateTest, WithoutALoadTheTruckStopsInFrontOfTheBeam) {
