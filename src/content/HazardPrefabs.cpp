@@ -5,18 +5,17 @@
 
 #include "content/WorldArt.hpp"
 #include "content/WorldPrefabKit.hpp"
+#include "content/WorldPrefabs.hpp"
+#include "helicopter/HeavyLoadGround.hpp"
 #include "platform/anim/Animator.hpp"
-#include "platform/anim/Tween.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Mathf.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
-#include "platform/render/ParticleBurst.hpp"
-#include "platform/render/SpriteRenderer.hpp"
 #include "platform/physics/HingeJoint2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
-#include "content/WorldPrefabs.hpp"
-#include "helicopter/HeavyLoadGround.hpp"
+#include "platform/render/ParticleBurst.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 #include "world/BridgeTrigger.hpp"
 #include "world/ExplodeTrigger.hpp"
 #include "world/ExplodeTriggerParent.hpp"
@@ -133,7 +132,7 @@ void AddWallAnimations(GameObject& wall, ParticleBurst& rubble, ParticleBurst& d
 // lose area in front of the gap goes. The origin is the middle of the gap at
 // road height; the level cuts the gap 2 x kLeafHinge wide and deep enough that
 // a load dropped in it lies below the leaves.
-constexpr float kLeafHinge = 2.35f;     // the hinges, either side of the middle
+constexpr float kLeafHinge = 2.35f;      // the hinges, either side of the middle
 constexpr float kLeafThickness = 0.44f;  // its top lies flush with the road when down
 constexpr Vec2 kLeafShape{2.3f, 0.4f};
 constexpr float kLeafMass = 2.0f;
@@ -165,7 +164,8 @@ Rigidbody2D& AddLeaf(GameObject& root, const Sprite& picture, float side) {
   hinge->SetUseLimits(true);
   // It turns down toward the road and no further.
   hinge->SetLimits(side < 0 ? JointAngleLimits2D{-kLeafStanding, 0.0f} : JointAngleLimits2D{0.0f, kLeafStanding});
-  GameObject& bracket = Kit::Child(root, "Bracket", {side * (kLeafHinge - kBracketFromHinge), -kLeafThickness - kBracket.y / 2.0f});
+  GameObject& bracket =
+      Kit::Child(root, "Bracket", {side * (kLeafHinge - kBracketFromHinge), -kLeafThickness - kBracket.y / 2.0f});
   Kit::AddBox(bracket, kBracket, {}, false);
   return *body;
 }
@@ -243,6 +243,7 @@ constexpr Vec2 kPairSignAt{0.0f, -1.3f};
 // height; the level cuts the gap 2 x kTrapHalfGap wide.
 constexpr float kTrapHalfGap = 2.3f;
 constexpr Vec2 kPlankShape{4.8f, 0.3f};
+static_assert(kPlankShape.x / 2.0f > kTrapHalfGap, "the planks rest on both banks");
 constexpr Vec2 kTrapArea{4.2f, 2.4f};
 constexpr Vec2 kTrapAreaAt{0.0f, 1.3f};
 
@@ -268,8 +269,9 @@ Prefab HazardPrefabs::HeavyLoadOnStand(const WorldArt& art) {
 
 Prefab HazardPrefabs::HeavyLoadInCradle(const WorldArt& art) {
   HeavyLoadPictures pictures(art);
-  return Prefab{"HeavyLoadInCradle",
-                [pictures](GameObject& root) { AddHeavyLoad(root, pictures, {0.0f, -kHeavyRest}); }};
+  return Prefab{"HeavyLoadInCradle", [pictures](GameObject& root) {
+                  AddHeavyLoad(root, pictures, {0.0f, -kHeavyRest});
+                }};
 }
 
 Prefab HazardPrefabs::ExplosivePair(const WorldArt& art) {
@@ -281,7 +283,8 @@ Prefab HazardPrefabs::ExplosivePair(const WorldArt& art) {
                   GameObject& area = WorldPrefabs::DangerArea(root, kPairLoseAreaAt, kPairLoseArea, sign, kPairSignAt);
                   pair->loseTrigger = &area;
                   for (float side : {-1.0f, 1.0f}) {
-                    GameObject& part = Kit::Child(root, side < 0 ? "LeftStack" : "RightStack", {side * kStackSpacing / 2.0f, 0.0f});
+                    GameObject& part =
+                        Kit::Child(root, side < 0 ? "LeftStack" : "RightStack", {side * kStackSpacing / 2.0f, 0.0f});
                     ExplodeTrigger& e = WorldPrefabs::Explosive(part, stack, fireball, kStackShape, kStackCentre);
                     e.type = ExplodeTrigger::kOneOfPair;
                     e.loseTrigger = &area;
@@ -306,22 +309,23 @@ Prefab HazardPrefabs::JeepTrapBridge(const WorldArt& art) {
 Prefab HazardPrefabs::Drawbridge(const WorldArt& art) {
   Sprite leaf = Kit::SpriteOf(art, "drawbridge.leaf");
   Sprite sign = Kit::SpriteOf(art, "danger.sign");
-  return Prefab{"Drawbridge", [leaf, sign](GameObject& root) {
-                  Rigidbody2D& left = AddLeaf(root, leaf, -1.0f);
-                  Rigidbody2D& right = AddLeaf(root, leaf, 1.0f);
-                  GameObject& area = Kit::Child(root, "LoseArea", kBridgeLoseAreaAt);
-                  Kit::AddBox(area, kBridgeLoseArea, {}, true);
-                  area.AddComponent<LoseTrigger>();
-                  Kit::AddPicture(Kit::Child(area, "DangerSign", {0.0f, -kBridgeLoseAreaAt.y}), sign, Kit::kWorldLayer, -1);
+  return Prefab{
+      "Drawbridge", [leaf, sign](GameObject& root) {
+        Rigidbody2D& left = AddLeaf(root, leaf, -1.0f);
+        Rigidbody2D& right = AddLeaf(root, leaf, 1.0f);
+        GameObject& area = Kit::Child(root, "LoseArea", kBridgeLoseAreaAt);
+        Kit::AddBox(area, kBridgeLoseArea, {}, true);
+        area.AddComponent<LoseTrigger>();
+        Kit::AddPicture(Kit::Child(area, "DangerSign", {0.0f, -kBridgeLoseAreaAt.y}), sign, Kit::kWorldLayer, -1);
 
-                  GameObject& opener = Kit::Child(root, "OpenArea", kOpenAreaAt);
-                  Kit::AddBox(opener, kOpenArea, {}, true);
-                  Kit::AddSound(opener, kBridgeSound);
-                  auto* bridge = opener.AddComponent<BridgeTrigger>();
-                  bridge->bridgeLeft = &left;
-                  bridge->bridgeRight = &right;
-                  bridge->loseTrigger = &area;
-                }};
+        GameObject& opener = Kit::Child(root, "OpenArea", kOpenAreaAt);
+        Kit::AddBox(opener, kOpenArea, {}, true);
+        Kit::AddSound(opener, kBridgeSound);
+        auto* bridge = opener.AddComponent<BridgeTrigger>();
+        bridge->bridgeLeft = &left;
+        bridge->bridgeRight = &right;
+        bridge->loseTrigger = &area;
+      }};
 }
 
 Prefab HazardPrefabs::Wall(const WorldArt& art) {

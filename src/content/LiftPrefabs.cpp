@@ -8,8 +8,8 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
-#include "platform/render/SpriteRenderer.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 #include "world/ChestTrigger.hpp"
 #include "world/Lift2xLoadTrigger.hpp"
 #include "world/LiftLoadTrigger.hpp"
@@ -60,8 +60,8 @@ BoxCollider2D* AddLoadSpot(GameObject& spot, float platformWidth) {
 // levels it works the same way for the ships.
 constexpr Vec2 kGateSize{3.0f, 0.44f};
 constexpr Vec2 kGateRise{0.0f, 3.2f};
-constexpr float kMastClear = 0.35f;   // from the beam's end to the mast
-constexpr float kMastFoot = -4.0f;  // into the ground or the water, which hide it
+constexpr float kMastClear = 0.35f;  // from the beam's end to the mast
+constexpr float kMastFoot = -4.0f;   // into the ground or the water, which hide it
 constexpr float kMastTop = 4.0f;
 constexpr float kCableInset = -0.05f;  // the cables hang just outside the beam's ends
 constexpr float kControlBesideMast = 0.45f;
@@ -83,6 +83,7 @@ constexpr Vec2 kTwoSpotStep{0.0f, 1.3f};
 constexpr float kSpotX = 1.5f;
 constexpr float kSpotWidth = 2.4f;
 constexpr const char* kLevelOne = Lift2xLoadTrigger::kLevelOne;
+constexpr const char* kLevelTwo = Lift2xLoadTrigger::kLevelTwo;
 
 // --- the chest gate (constructions[12]) ------------------------------------------
 // A lift gate over the ships' water whose load waits beside it: a chest on a
@@ -97,7 +98,6 @@ constexpr float kChestMass = 2.0f;
 constexpr float kChestFriction = 0.9f;
 constexpr float kChestInset = 0.1f;  // the lid's curve and the corners stand a little proud
 constexpr float kChestFeel = 0.12f;  // its trigger reaches past the solid shape
-constexpr const char* kLevelTwo = Lift2xLoadTrigger::kLevelTwo;
 
 // --- the pit lifts (constructions[0] and [15]) ---------------------------------------
 // A deck at the bottom of a pit in the road, on a ram; a weigh pan hangs high
@@ -111,12 +111,13 @@ constexpr const char* kLevelTwo = Lift2xLoadTrigger::kLevelTwo;
 constexpr float kPitWidth = 3.2f;
 constexpr float kPitDepth = 2.6f;
 constexpr Vec2 kDeckSize{3.0f, 0.44f};
+static_assert(kDeckSize.x < kPitWidth, "the deck rises clear of the pit's walls");
 constexpr Vec2 kDeckDown{0.0f, -kPitDepth + kDeckSize.y};
 constexpr Vec2 kDeckRise{0.0f, kPitDepth - kDeckSize.y};
 constexpr float kGantryX = 2.2f;
 constexpr float kGantryFoot = -2.0f;
 constexpr float kCrossbarY = 6.0f;
-constexpr Vec2 kPanAt{0.0f, 5.0f};   // the floor of the weigh pan
+constexpr Vec2 kPanAt{0.0f, 5.0f};     // the floor of the weigh pan
 constexpr Vec2 kPanSink{0.0f, -0.3f};  // how far the pan gives under a load
 constexpr float kPanSinkSpeed = 0.6f;
 constexpr Vec2 kPanFloor{1.7f, 0.1f};
@@ -155,73 +156,73 @@ Prefab MakePitLift(const WorldArt& art, const char* name, Vec2 pitMiddle, bool s
   Sprite control = Kit::SpriteOf(art, "lift.control");
   Sprite lamp = Kit::SpriteOf(art, "lift.lamp");
   Sprite spikes = Kit::SpriteOf(art, "lift.spikes");
-  return Prefab{name, [=](GameObject& root) {
-                  auto at = [pitMiddle](Vec2 p) { return pitMiddle + p; };
-                  // In this order: the post, then the pit floor, which a jeep level's tint reaches.
-                  Kit::AddPicture(Kit::Child(root, "LeftPost", at({-kGantryX, kGantryFoot})), post,
-                                  Kit::kBehindGroundLayer, Kit::kBehindGroundOrder);
-                  Kit::AddPicture(Kit::Child(root, "PitFloor", at(kPitFloorAt)), floor);
-                  Kit::AddPicture(Kit::Child(root, "RightPost", at({kGantryX, kGantryFoot})), post,
-                                  Kit::kBehindGroundLayer, Kit::kBehindGroundOrder);
-                  Kit::AddPicture(Kit::Child(root, "Crossbar", at({0.0f, kCrossbarY})), crossbar,
-                                  Kit::kBehindGroundLayer, Kit::kBehindGroundOrder + 1);
+  return Prefab{
+      name, [=](GameObject& root) {
+        auto at = [pitMiddle](Vec2 p) { return pitMiddle + p; };
+        // In this order: the post, then the pit floor, which a jeep level's tint reaches.
+        Kit::AddPicture(Kit::Child(root, "LeftPost", at({-kGantryX, kGantryFoot})), post, Kit::kBehindGroundLayer,
+                        Kit::kBehindGroundOrder);
+        Kit::AddPicture(Kit::Child(root, "PitFloor", at(kPitFloorAt)), floor);
+        Kit::AddPicture(Kit::Child(root, "RightPost", at({kGantryX, kGantryFoot})), post, Kit::kBehindGroundLayer,
+                        Kit::kBehindGroundOrder);
+        Kit::AddPicture(Kit::Child(root, "Crossbar", at({0.0f, kCrossbarY})), crossbar, Kit::kBehindGroundLayer,
+                        Kit::kBehindGroundOrder + 1);
 
-                  GameObject& deckObject = Kit::Child(root, "Deck", {});
-                  Kit::AddPicture(deckObject, deck);
-                  Kit::AddMovingBody(deckObject);
-                  Kit::AddBox(deckObject, kDeckSize, {0.0f, -kDeckSize.y / 2.0f}, false);
-                  Animator& deckMotion = Kit::AddTravel(deckObject, at(kDeckDown), kDeckRise, kLiftSpeed, {kUp});
-                  Kit::AddPicture(Kit::Child(deckObject, "Ram", {0.0f, -kDeckSize.y}), piston,
-                                  Kit::kBehindGroundLayer, Kit::kBehindGroundOrder);
+        GameObject& deckObject = Kit::Child(root, "Deck", {});
+        Kit::AddPicture(deckObject, deck);
+        Kit::AddMovingBody(deckObject);
+        Kit::AddBox(deckObject, kDeckSize, {0.0f, -kDeckSize.y / 2.0f}, false);
+        Animator& deckMotion = Kit::AddTravel(deckObject, at(kDeckDown), kDeckRise, kLiftSpeed, {kUp});
+        Kit::AddPicture(Kit::Child(deckObject, "Ram", {0.0f, -kDeckSize.y}), piston, Kit::kBehindGroundLayer,
+                        Kit::kBehindGroundOrder);
 
-                  GameObject& panObject = Kit::Child(root, "Pan", {});
-                  AddPan(panObject, pan);
-                  Animator& own = Kit::AddTravel(panObject, at(kPanAt), kPanSink, kPanSinkSpeed, {kUp});
-                  // The pan's hangers reach behind it down to where it sinks to.
-                  for (float side : {-1.0f, 1.0f}) {
-                    GameObject& r = Kit::Child(root, "Hanger", at({side * kPanRodX, kCrossbarY}));
-                    Kit::AddPicture(r, rod, Kit::kBehindGroundLayer, Kit::kBehindGroundOrder);
-                    r.transform().SetLocalScale({1.0f, kCrossbarY - kPanAt.y - kPanSink.y});
-                  }
+        GameObject& panObject = Kit::Child(root, "Pan", {});
+        AddPan(panObject, pan);
+        Animator& own = Kit::AddTravel(panObject, at(kPanAt), kPanSink, kPanSinkSpeed, {kUp});
+        // The pan's hangers reach behind it down to where it sinks to.
+        for (float side : {-1.0f, 1.0f}) {
+          GameObject& r = Kit::Child(root, "Hanger", at({side * kPanRodX, kCrossbarY}));
+          Kit::AddPicture(r, rod, Kit::kBehindGroundLayer, Kit::kBehindGroundOrder);
+          r.transform().SetLocalScale({1.0f, kCrossbarY - kPanAt.y - kPanSink.y});
+        }
 
-                  const float turn = kPulleyDegreesPerUnit * kDeckRise.y;
-                  Animator* turns[2];
-                  for (int i = 0; i < 2; ++i) {
-                    const float side = i == 0 ? -1.0f : 1.0f;
-                    GameObject& p = Kit::Child(root, i == 0 ? "LeftPulley" : "RightPulley",
-                                               at({side * kGantryX, kCrossbarY}));
-                    Kit::AddPicture(p, pulley, Kit::kWorldLayer, 1);
-                    turns[i] = &Kit::AddTurn(p, side * turn, kLiftSpeed / kDeckRise.y, {kUp});
-                  }
+        const float turn = kPulleyDegreesPerUnit * kDeckRise.y;
+        Animator* turns[2];
+        for (int i = 0; i < 2; ++i) {
+          const float side = i == 0 ? -1.0f : 1.0f;
+          GameObject& p = Kit::Child(root, i == 0 ? "LeftPulley" : "RightPulley", at({side * kGantryX, kCrossbarY}));
+          Kit::AddPicture(p, pulley, Kit::kWorldLayer, 1);
+          turns[i] = &Kit::AddTurn(p, side * turn, kLiftSpeed / kDeckRise.y, {kUp});
+        }
 
-                  GameObject& box = Kit::Child(root, "Control", at(kPitControlAt));
-                  Kit::AddPicture(box, control);
-                  Kit::AddSound(box, kMotorSound);
-                  SpriteRenderer& light = Kit::AddPicture(Kit::Child(box, "Lamp", kControlLampAt), lamp, Kit::kWorldLayer, 1);
-                  Animator& base = Kit::AddLamp(box, light, kUp, kLampShut, kLampOpen);
+        GameObject& box = Kit::Child(root, "Control", at(kPitControlAt));
+        Kit::AddPicture(box, control);
+        Kit::AddSound(box, kMotorSound);
+        SpriteRenderer& light = Kit::AddPicture(Kit::Child(box, "Lamp", kControlLampAt), lamp, Kit::kWorldLayer, 1);
+        Animator& base = Kit::AddLamp(box, light, kUp, kLampShut, kLampOpen);
 
-                  GameObject& area = Kit::Child(root, "LoseArea", at(kPitLoseAreaAt));
-                  BoxCollider2D* lose = Kit::AddBox(area, kPitLoseArea, {}, true);
-                  area.AddComponent<LoseTrigger>();
+        GameObject& area = Kit::Child(root, "LoseArea", at(kPitLoseAreaAt));
+        BoxCollider2D* lose = Kit::AddBox(area, kPitLoseArea, {}, true);
+        area.AddComponent<LoseTrigger>();
 
-                  auto* lift = panObject.AddComponent<LiftLoadTrigger>();
-                  lift->liftUp = &deckMotion;
-                  lift->liftLeft = turns[0];
-                  lift->liftRight = turns[1];
-                  lift->liftBase = &base;
-                  lift->loseTrigger = lose;
-                  if (!spiked) return;
+        auto* lift = panObject.AddComponent<LiftLoadTrigger>();
+        lift->liftUp = &deckMotion;
+        lift->liftLeft = turns[0];
+        lift->liftRight = turns[1];
+        lift->liftBase = &base;
+        lift->loseTrigger = lose;
+        if (!spiked) return;
 
-                  lift->type = LiftLoadTrigger::kWithSpikes;
-                  GameObject& row = Kit::Child(root, "Spikes", {});
-                  Kit::AddPicture(row, spikes, Kit::kBehindGroundLayer, Kit::kBehindGroundOrder);
-                  lift->spikes = &Kit::AddTravel(row, at(kSpikesDown), kSpikesRise, kSpikesSpeed, {kUp});
-                  GameObject& spikeArea = Kit::Child(root, "SpikeArea", at(kSpikeAreaAt));
-                  BoxCollider2D* sharp = Kit::AddBox(spikeArea, kSpikeArea, {}, true);
-                  sharp->SetEnabled(false);
-                  spikeArea.AddComponent<LoseTrigger>()->type = LoseTrigger::kExplodes;
-                  lift->loseTrigger2 = sharp;
-                }};
+        lift->type = LiftLoadTrigger::kWithSpikes;
+        GameObject& row = Kit::Child(root, "Spikes", {});
+        Kit::AddPicture(row, spikes, Kit::kBehindGroundLayer, Kit::kBehindGroundOrder);
+        lift->spikes = &Kit::AddTravel(row, at(kSpikesDown), kSpikesRise, kSpikesSpeed, {kUp});
+        GameObject& spikeArea = Kit::Child(root, "SpikeArea", at(kSpikeAreaAt));
+        BoxCollider2D* sharp = Kit::AddBox(spikeArea, kSpikeArea, {}, true);
+        sharp->SetEnabled(false);
+        spikeArea.AddComponent<LoseTrigger>()->type = LoseTrigger::kExplodes;
+        lift->loseTrigger2 = sharp;
+      }};
 }
 
 // The parts of a gate that its load spots drive.
@@ -247,52 +248,52 @@ Prefab MakeGate(const WorldArt& art, const char* name, const Sprite& beam, Vec2 
   const float mastX = half + kMastClear;
   const float cableX = half - kCableInset;
   const Vec2 step = twoLevels ? kTwoSpotStep : kGateRise;
-  return Prefab{name, [=](GameObject& root) {
-                  const float mastTop = rest.y + kMastTop;
-                  const float cableTop = mastTop - kPulleyRadius;
-                  for (float side : {-1.0f, 1.0f})
-                    Kit::AddPicture(Kit::Child(root, side < 0 ? "LeftMast" : "RightMast", {side * mastX, rest.y + kMastFoot}),
-                                    mast, Kit::kBehindGroundLayer, Kit::kBehindGroundOrder);
-                  // The cables run from the pulleys down to the beam, however high it is.
-                  Transform* cables[2];
-                  for (int i = 0; i < 2; ++i) {
-                    GameObject& c = Kit::Child(root, i == 0 ? "LeftCable" : "RightCable",
-                                               {(i == 0 ? -1.0f : 1.0f) * cableX, cableTop});
-                    Kit::AddPicture(c, cable);
-                    c.transform().SetLocalScale({1.0f, cableTop - rest.y});
-                    cables[i] = &c.transform();
-                  }
+  return Prefab{
+      name, [=](GameObject& root) {
+        const float mastTop = rest.y + kMastTop;
+        const float cableTop = mastTop - kPulleyRadius;
+        for (float side : {-1.0f, 1.0f})
+          Kit::AddPicture(Kit::Child(root, side < 0 ? "LeftMast" : "RightMast", {side * mastX, rest.y + kMastFoot}),
+                          mast, Kit::kBehindGroundLayer, Kit::kBehindGroundOrder);
+        // The cables run from the pulleys down to the beam, however high it is.
+        Transform* cables[2];
+        for (int i = 0; i < 2; ++i) {
+          GameObject& c =
+              Kit::Child(root, i == 0 ? "LeftCable" : "RightCable", {(i == 0 ? -1.0f : 1.0f) * cableX, cableTop});
+          Kit::AddPicture(c, cable);
+          c.transform().SetLocalScale({1.0f, cableTop - rest.y});
+          cables[i] = &c.transform();
+        }
 
-                  GameObject& gate = Kit::Child(root, "Gate", {});
-                  Kit::AddPicture(gate, beam);
-                  Kit::AddMovingBody(gate);
-                  Kit::AddBox(gate, beam.size, {0.0f, -beam.size.y / 2.0f}, false);
-                  auto follow = [cables, cableTop](Vec2 at) {
-                    for (Transform* c : cables) c->SetLocalScale({1.0f, cableTop - at.y});
-                  };
-                  Animator& motion = twoLevels
-                                         ? Kit::AddTravel(gate, rest, step, kLiftSpeed, {kLevelOne, kLevelTwo}, follow)
-                                         : Kit::AddTravel(gate, rest, step, kLiftSpeed, {kUp}, follow);
+        GameObject& gate = Kit::Child(root, "Gate", {});
+        Kit::AddPicture(gate, beam);
+        Kit::AddMovingBody(gate);
+        Kit::AddBox(gate, beam.size, {0.0f, -beam.size.y / 2.0f}, false);
+        auto follow = [cables, cableTop](Vec2 at) {
+          for (Transform* c : cables) c->SetLocalScale({1.0f, cableTop - at.y});
+        };
+        Animator& motion = twoLevels ? Kit::AddTravel(gate, rest, step, kLiftSpeed, {kLevelOne, kLevelTwo}, follow)
+                                     : Kit::AddTravel(gate, rest, step, kLiftSpeed, {kUp}, follow);
 
-                  const float turn = kPulleyDegreesPerUnit * step.y;
-                  const float levelsPerSecond = kLiftSpeed / step.y;
-                  Animator* turns[2];
-                  for (int i = 0; i < 2; ++i) {
-                    const float side = i == 0 ? -1.0f : 1.0f;
-                    GameObject& p = Kit::Child(root, i == 0 ? "LeftPulley" : "RightPulley", {side * mastX, mastTop});
-                    Kit::AddPicture(p, pulley);
-                    turns[i] = twoLevels ? &Kit::AddTurn(p, -side * turn, levelsPerSecond, {kLevelOne, kLevelTwo})
-                                         : &Kit::AddTurn(p, -side * turn, levelsPerSecond, {kUp});
-                  }
+        const float turn = kPulleyDegreesPerUnit * step.y;
+        const float levelsPerSecond = kLiftSpeed / step.y;
+        Animator* turns[2];
+        for (int i = 0; i < 2; ++i) {
+          const float side = i == 0 ? -1.0f : 1.0f;
+          GameObject& p = Kit::Child(root, i == 0 ? "LeftPulley" : "RightPulley", {side * mastX, mastTop});
+          Kit::AddPicture(p, pulley);
+          turns[i] = twoLevels ? &Kit::AddTurn(p, -side * turn, levelsPerSecond, {kLevelOne, kLevelTwo})
+                               : &Kit::AddTurn(p, -side * turn, levelsPerSecond, {kUp});
+        }
 
-                  GameObject& box = Kit::Child(root, "Control", {mastX + kControlBesideMast, rest.y + kControlBelowBeam});
-                  Kit::AddPicture(box, control);
-                  Kit::AddSound(box, kMotorSound);
-                  SpriteRenderer& light = Kit::AddPicture(Kit::Child(box, "Lamp", kControlLampAt), lamp, Kit::kWorldLayer, 1);
-                  Animator& base = Kit::AddLamp(box, light, kUp, kLampShut, kLampOpen);
+        GameObject& box = Kit::Child(root, "Control", {mastX + kControlBesideMast, rest.y + kControlBelowBeam});
+        Kit::AddPicture(box, control);
+        Kit::AddSound(box, kMotorSound);
+        SpriteRenderer& light = Kit::AddPicture(Kit::Child(box, "Lamp", kControlLampAt), lamp, Kit::kWorldLayer, 1);
+        Animator& base = Kit::AddLamp(box, light, kUp, kLampShut, kLampOpen);
 
-                  addSpots(root, GateParts{&gate, &motion, turns[0], turns[1], &base});
-                }};
+        addSpots(root, GateParts{&gate, &motion, turns[0], turns[1], &base});
+      }};
 }
 
 // The single gate's load spot on its beam, and the lose area in front of it.
@@ -325,9 +326,8 @@ Prefab LiftPrefabs::SpikedPitLift(const WorldArt& art) {
 
 Prefab LiftPrefabs::LiftGate(const WorldArt& art) {
   Sprite beam = Kit::SpriteOf(art, "lift.gate");
-  return MakeGate(art, "LiftGate", beam, {}, [](GameObject& root, const GateParts& parts) {
-    AddGateSpot(root, parts, {});
-  });
+  return MakeGate(art, "LiftGate", beam, {},
+                  [](GameObject& root, const GateParts& parts) { AddGateSpot(root, parts, {}); });
 }
 
 Prefab LiftPrefabs::ChestGate(const WorldArt& art) {

@@ -58,7 +58,8 @@ TEST_F(LiftGateTest, ALoadStillOnTheHookCountsWhenLoweredOntoTheBeam) {
   model.transform().SetPosition({-4.0f, 0.0f});
   Frame();
   const auto* hook = helicopter->handlerTrigger.get();
-  GameObject& crate = Load(kSmallCrate, hook->transform().TransformPoint(hook->GetComponent<BoxCollider2D>()->offset()));
+  GameObject& crate =
+      Load(kSmallCrate, hook->transform().TransformPoint(hook->GetComponent<BoxCollider2D>()->offset()));
   helicopter->TakeLoadButton();
   Frame();
   ASSERT_TRUE(helicopter->loadJoint->enabled());
@@ -195,8 +196,8 @@ TEST_F(PitLiftTest, TheSpikesComeUpWithTheFirstMovementAndStayDangerous) {
 
 TEST_F(PitLiftTest, AJeepLevelsTintReachesThePitFloor) {
   Build(kPitLift, {kPitX, kRoadY + kPanAbove});
-  std::vector<SpriteRenderer*> renderers = lift->gameObject().transform().parent()->gameObject()
-                                               .GetComponentsInChildren<SpriteRenderer>();
+  std::vector<SpriteRenderer*> renderers =
+      lift->gameObject().transform().parent()->gameObject().GetComponentsInChildren<SpriteRenderer>();
   ASSERT_GT(renderers.size(), 1u);
   EXPECT_EQ(renderers[1]->gameObject().name, "PitFloor");
 }
@@ -223,9 +224,7 @@ class TwoSpotGateTest : public testing::WorldFixture {
   }
   // How many levels the beam stands above its rest.
   float Level() const { return (beam->position().y - kGateAt.y - kRestTop) / kLevel; }
-  GameObject& OnSpot(float side) {
-    return Load(kSmallCrate, {kGateAt.x + side * kSpotX, beam->position().y + 0.6f});
-  }
+  GameObject& OnSpot(float side) { return Load(kSmallCrate, {kGateAt.x + side * kSpotX, beam->position().y + 0.6f}); }
 
   Transform* beam = nullptr;
 };

@@ -48,7 +48,8 @@ class WorldFixture : public SessionFixture {
   // gives way to a road of boxes with a gap, and a floor at the pit's depth.
   void CutPit(float middle, float width, float depth) {
     for (const auto& o : rt.objects())
-      if (o->IsAlive() && o->name.rfind("Ground", 0) == 0 && o->transform().parent() == &items->currentItems->transform())
+      if (o->IsAlive() && o->name.rfind("Ground", 0) == 0 &&
+          o->transform().parent() == &items->currentItems->transform())
         o->SetActive(false);
     const float left = middle - width / 2.0f, right = middle + width / 2.0f;
     GroundBox({kRoadStart, kRoadY - kRoadThickness}, {left, kRoadY});
