@@ -101,8 +101,10 @@ Animator& WorldPrefabKit::AddTravel(GameObject& o, Vec2 rest, Vec2 step, float s
   return AddFollower(o, speed / length, levels, [self, rest, step, follow = std::move(follow)](float level) {
     const Vec2 local = rest + step * level;
     auto* body = self->gameObject().GetComponent<Rigidbody2D>();
-    if (body && self->parent()) body->MovePosition(self->parent()->TransformPoint(local));
-    else self->SetLocalPosition(local);
+    if (body && self->parent())
+      body->MovePosition(self->parent()->TransformPoint(local));
+    else
+      self->SetLocalPosition(local);
     if (follow) follow(local);
   });
 }

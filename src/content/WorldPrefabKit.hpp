@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/core/Color.hpp"
-
 #include "platform/core/Vec2.hpp"
 #include "platform/render/Sprite.hpp"
 

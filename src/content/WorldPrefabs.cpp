@@ -193,6 +193,16 @@ std::vector<Vec2> Rectangle(Vec2 size) {
 
 }  // namespace
 
+ExplodeTrigger& WorldPrefabs::Explosive(GameObject& o, const Sprite& picture, const Sprite& fireball, Vec2 shape,
+                                        Vec2 centre) {
+  return MakeExplosive(o, picture, fireball, shape, centre);
+}
+
+GameObject& WorldPrefabs::DangerArea(GameObject& parent, Vec2 localPosition, Vec2 size, const Sprite& sign,
+                                     Vec2 signAt) {
+  return AddLoseArea(parent, localPosition, size, sign, signAt);
+}
+
 std::array<Prefab, 6> WorldPrefabs::Loads() {
   WorldArt art = WorldArt::LoadDefault();
   Sprite large = SpriteOf(art, "load.largeCrate");
@@ -262,6 +272,15 @@ std::array<Prefab, 21> WorldPrefabs::Constructions() {
   // have gone. From the middle of the gate's foot.
   all[1] = HazardPrefabs::Wall(art);
   all[3] = LiftPrefabs::LiftGate(art);
+  all[0] = LiftPrefabs::PitLift(art);
+  all[15] = LiftPrefabs::SpikedPitLift(art);
+  all[4] = LiftPrefabs::TwoSpotGate(art);
+  all[5] = HazardPrefabs::Drawbridge(art);
+  all[12] = LiftPrefabs::ChestGate(art);
+  all[13] = HazardPrefabs::HeavyLoadOnStand(art);
+  all[16] = HazardPrefabs::ExplosivePair(art);
+  all[17] = HazardPrefabs::JeepTrapBridge(art);
+  all[19] = HazardPrefabs::HeavyLoadInCradle(art);
   all[6] = GatePrefabs::CounterweightGate(art);
   all[10] = GatePrefabs::Ledge(art);
   all[11] = GatePrefabs::SuspendedPlatform(art);

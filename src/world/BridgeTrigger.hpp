@@ -20,6 +20,9 @@ class BridgeTrigger : public Component {
   Ref<GameObject> loseTrigger;   // template
 
   void OnTriggerEnter2D(Collider2D& other) override;
+
+ private:
+  bool opened_ = false;
 };
 
 }  // namespace hh

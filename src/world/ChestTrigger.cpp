@@ -31,7 +31,9 @@ void ChestTrigger::OnTriggerEnter2D(Collider2D& other) {
 
 void ChestTrigger::InWater() {
   if (BoxCollider2D* box = FirstBox()) box->SetEnabled(false);
-  if (body_) body_->SetGravityScale(kSinkGravity);
+  if (!body_) return;
+  body_->SetGravityScale(kSinkGravity);
+  body_->SetDrag(kSinkDrag);
 }
 
 }  // namespace hh

@@ -16,6 +16,9 @@ class ChestTrigger : public Component {
   static constexpr int kWreckLayer = 11;
   static constexpr float kSinkDelay = 0.05f;
   static constexpr float kSinkGravity = 0.1f;
+  // Water holds it back too: without drag the weak pull alone would have it
+  // plunging within seconds. It settles at gravity x kSinkGravity / kSinkDrag.
+  static constexpr float kSinkDrag = 2.0f;
 
   bool inWater = false;
 

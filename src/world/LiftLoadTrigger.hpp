@@ -24,10 +24,10 @@ class LiftLoadTrigger : public Component {
   int type = 0;  // template
   bool used = false;
   bool up = false;
-  Ref<Animator> liftUp;     // template
-  Ref<Animator> liftRight;  // template
-  Ref<Animator> liftLeft;   // template
-  Ref<Animator> liftBase;   // template
+  Ref<Animator> liftUp;             // template
+  Ref<Animator> liftRight;          // template
+  Ref<Animator> liftLeft;           // template
+  Ref<Animator> liftBase;           // template
   Ref<BoxCollider2D> loseTrigger;   // template; on while the lift is down
   Ref<BoxCollider2D> loseTrigger2;  // template, kWithSpikes only
   Ref<Animator> spikes;             // template, kWithSpikes only

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "WorldFixture.hpp"
+#include "helicopter/HandlerTrigger.hpp"
+#include "helicopter/HelicopterJoystick.hpp"
+#include "platform/physics/FixedJoint2D.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "world/WallManager.hpp"
 
@@ -45,21 +48,7 @@ class WallTest : public testing::WorldFixture {
     Push(ram, kSwingSpeed, 1.4f);   // into the bricks
     Push(ram, -kSwingSpeed, 1.0f);  // back out, clear of the wall
   }
-  // A tagged box flown into the wall, as a shot would be.
-  void Shoot(const std::string& tag, float wallX = kWallAt.x) {
-    GameObject* shot = rt.CreateObject(tag);
-    shot->tag = tag;
-    shot->transform().SetPosition({wallX - 3.0f, kSwingHeight});
-    auto* body = shot->AddComponent<Rigidbody2D>();
-    body->SetGravityScale(0.0f);
-    auto* box = shot->AddComponent<BoxCollider2D>();
-    box->SetSize({0.3f, 0.12f});
-    box->SetTrigger(true);
-    body->SetVelocity({10.0f, 0.0f});
-    Seconds(0.4f);
-    Destroy(shot);
-    Frame();
-  }
+  void Shoot(const std::string& tag, float wallX = kWallAt.x) { WorldFixture::Shoot(tag, {wallX, kSwingHeight}); }
   const std::string& Picture() const { return wall->GetComponent<SpriteRenderer>()->sprite.path; }
   bool WayShut() const { return wall->loseTrigger->activeSelf(); }
 
@@ -78,12 +67,37 @@ TEST_F(WallTest, SixSwingsOfTheRamBreakItThePicturesCrackingOnTheWay) {
   EXPECT_TRUE(wall->broken());
   EXPECT_FALSE(WayShut()) << "the lose area in front of it went";
   EXPECT_NE(Picture().find("wall_hit5"), std::string::npos);
+  Seconds(2.0f);
+  EXPECT_LT(wall->transform().position().y, kWallAt.y - 17.0f) << "it came down, into the ground";
 
   // The truck now drives through where the wall stood.
   Drive();
   Seconds(7.0f);
   EXPECT_GT(TruckX(), kWallAt.x + 2.0f);
   EXPECT_FALSE(session->gameLose);
+}
+
+TEST_F(WallTest, TheHelicopterSwingingARamOnItsHookKnocksItDown) {
+  HelicopterController& model = *helicopter->currentHelicopter;
+  model.gameObject().SetActive(true);
+  model.transform().SetPosition({kWallAt.x - 7.0f, 0.0f});
+  Frame();
+  const auto* hook = helicopter->handlerTrigger.get();
+  Load(kRam, hook->transform().TransformPoint(hook->GetComponent<BoxCollider2D>()->offset()));
+  helicopter->TakeLoadButton();
+  Frame();
+  ASSERT_TRUE(helicopter->loadJoint->enabled()) << "the ram is on the hook";
+  auto& stick = helicopter->helicopterJoystick->inputVector;
+  for (int swing = 0; swing < 12 && !wall->broken(); ++swing) {
+    const int before = wall->currentHit;
+    stick = {1.0f, 0.1f};
+    for (float t = 0.0f; t < 4.0f && wall->currentHit == before && !wall->broken(); t += kFrame) Frame();
+    stick = {-1.0f, 0.1f};
+    Seconds(1.2f);
+  }
+  stick = {};
+  EXPECT_TRUE(wall->broken());
+  EXPECT_EQ(wall->currentHit, WallManager::kPictures) << "five cracks, and the sixth knock broke it";
 }
 
 TEST_F(WallTest, ARamPressedAgainstItCountsOnceUntilItSwingsClear) {

@@ -407,6 +407,28 @@ def explosive_obstacle():
     return out
 
 
+def explosive_stack():
+    """Three explosive barrels stacked on end, rigged together."""
+    out = ""
+    for i, y in enumerate((172, 88, 4)):
+        out += barrel(10, y, 80, 82, RED, RED_DARK, (0.12, 0.88), True)
+    out += rect(34, 114, 32, 30, WHITE, 5, SW * 0.7) + warning_triangle(50, 131, 22)
+    out += path("M24 86 Q14 130 24 172", "none", 3, YELLOW_DARK)
+    return out
+
+
+def plank_bridge():
+    """A narrow bridge of planks on two stringers."""
+    w, h = 480, 50
+    out = rect(6, 30, w - 12, 14, WOOD_DARK, 4, SW * 0.8)
+    for x in range(8, w - 30, 31):
+        out += rect(x, 4, 28, 30, WOOD if (x // 31) % 2 == 0 else WOOD_LIGHT, 4, SW * 0.7)
+    out += shine(10, 6, w - 20, 4, 2, 0.3)
+    for x in (20, w - 20):
+        out += rivet(x, 37, 4)
+    return out
+
+
 def explosive_pillar(mirror):
     out = "<defs>" + grad("conc", "#c4cbd2", "#98a2ac") + "</defs>\n"
     out += rect(6, 20, 68, 372, "url(#conc)", 6)
@@ -498,7 +520,7 @@ def lift_pulley():
 
 
 def lift_cable():
-    return rect(1, 0, 6, 100, "#3a4250", 2, 0) + rect(2, 0, 2, 100, STEEL_LIGHT, 1, 0)
+    return rect(1, 0, 10, 100, "#3a4250", 3, 0) + rect(3, 0, 3, 100, STEEL_LIGHT, 1.5, 0)
 
 
 def lift_control():
@@ -541,6 +563,27 @@ def spikes():
     return out
 
 
+def lift_crossbar():
+    """The girder across the top of a pit lift's gantry."""
+    w, h = 480, 30
+    out = rect(2, 2, w - 4, h - 4, STEEL_DARK, 4)
+    for x in range(14, w - 14, 28):
+        out += line(x, 6, x + 14, h - 6, 3, "#4d5968") + line(x + 14, h - 6, x + 28, 6, 3, "#4d5968")
+    out += shine(6, 4, w - 12, 4, 2, 0.3)
+    return out
+
+
+def lift_pan():
+    """The weigh pan a pit lift hangs over its pit: set a load in it and the deck comes up."""
+    out = poly([(4, 8), (196, 8), (184, 46), (16, 46)], YELLOW)
+    out += hazard(22, 26, 156, 12, step=12)
+    out += rect(0, 2, 200, 12, STEEL, 5, SW * 0.8) + shine(4, 4, 192, 3, 1.5, 0.4)
+    for cx in (12, 188):
+        out += circle(cx, 8, 6, STEEL_LIGHT, 2.5)
+    out += poly([(4, 8), (196, 8), (184, 46), (16, 46)], "none")
+    return out
+
+
 def drawbridge_half():
     out = ""
     out += rect(20, 8, 374, 36, WOOD, 6)
@@ -554,6 +597,21 @@ def drawbridge_half():
     out += rect(380, 6, 16, 40, STEEL, 4) + rivet(388, 26, 3)
     # The hinge drum.
     out += circle(25, 26, 21, STEEL) + circle(25, 26, 8, COAL, 3)
+    return out
+
+
+def drawbridge_leaf():
+    """One leaf of the drawbridge, hinge on the left: planks on an iron frame,
+    with warning stripes on the underside that face the road while it stands."""
+    w, h = 250, 44
+    out = rect(14, 4, w - 18, h - 8, WOOD, 6)
+    for x in range(44, w - 8, 30):
+        out += line(x, 8, x, h - 8, 3, WOOD_DARK)
+    out += shine(18, 7, w - 26, 7, 3, 0.35)
+    out += hazard(16, h - 15, w - 22, 9, step=12)
+    out += rect(14, 4, w - 18, h - 8, "none", 6)
+    out += rect(w - 14, 2, 12, h - 4, STEEL, 4) + rivet(w - 8, h / 2, 3)
+    out += circle(18, h / 2, 16, STEEL) + circle(18, h / 2, 6, COAL, 3)
     return out
 
 
@@ -793,6 +851,8 @@ PICTURES = [
     ("wall.piece2", "world/constructions/wall_piece2.svg", (0.8, 1.0), (0.5, 0.5), lambda: wall_piece(2)),
     ("wall.piece3", "world/constructions/wall_piece3.svg", (0.7, 0.8), (0.5, 0.5), lambda: wall_piece(3)),
     ("explosiveObstacle", "world/constructions/explosive_obstacle.svg", (2.0, 1.6), (0.5, 0.0), explosive_obstacle),
+    ("explosiveStack", "world/constructions/explosive_stack.svg", (1.0, 2.6), (0.5, 0.0), explosive_stack),
+    ("plankBridge", "world/constructions/plank_bridge.svg", (4.8, 0.5), (0.5, 1.0), plank_bridge),
     ("explosivePillar.left", "world/constructions/explosive_pillar_left.svg", (0.8, 4.0), (0.5, 0.0),
      lambda: explosive_pillar(False)),
     ("explosivePillar.right", "world/constructions/explosive_pillar_right.svg", (0.8, 4.0), (0.5, 0.0),
@@ -803,13 +863,16 @@ PICTURES = [
     ("lift.gate", "world/constructions/lift_gate.svg", (3.0, 0.44), (0.5, 1.0), lift_gate),
     ("lift.tower", "world/constructions/lift_tower.svg", (0.6, 8.0), (0.5, 0.0), lift_tower),
     ("lift.pulley", "world/constructions/lift_pulley.svg", (0.7, 0.7), (0.5, 0.5), lift_pulley),
-    ("lift.cable", "world/constructions/lift_cable.svg", (0.08, 1.0), (0.5, 1.0), lift_cable),
+    ("lift.cable", "world/constructions/lift_cable.svg", (0.12, 1.0), (0.5, 1.0), lift_cable),
     ("lift.control", "world/constructions/lift_control.svg", (0.6, 0.8), (0.5, 0.0), lift_control),
     ("lift.lamp", "world/constructions/lift_lamp.svg", (0.26, 0.26), (0.5, 0.5), lift_lamp),
     ("lift.piston", "world/constructions/lift_piston.svg", (0.5, 4.0), (0.5, 1.0), lift_piston),
     ("lift.pitFloor", "world/constructions/pit_floor.svg", (3.2, 0.6), (0.5, 0.0), pit_floor),
+    ("lift.crossbar", "world/constructions/lift_crossbar.svg", (4.8, 0.3), (0.5, 0.5), lift_crossbar),
+    ("lift.pan", "world/constructions/lift_pan.svg", (2.0, 0.48), (0.5, 0.05), lift_pan),
     ("lift.spikes", "world/constructions/spikes.svg", (2.92, 0.88), (0.5, 0.0), spikes),
     ("drawbridge.half", "world/constructions/drawbridge_half.svg", (4.0, 0.52), (0.0625, 0.5), drawbridge_half),
+    ("drawbridge.leaf", "world/constructions/drawbridge_leaf.svg", (2.5, 0.44), (0.072, 0.5), drawbridge_leaf),
     ("suspended.platform", "world/constructions/suspended_platform.svg", (3.0, 0.4), (0.5, 1.0),
      suspended_platform),
     ("suspended.chain", "world/constructions/chain.svg", (0.24, 3.0), (0.5, 1.0), chain),
