@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ElectricPrefabs.hpp"
 #include "content/WorldArt.hpp"
 #include "helicopter/BombLoadTrigger.hpp"
 #include "platform/audio/AudioClip.hpp"
@@ -298,6 +299,9 @@ std::array<Prefab, 21> WorldPrefabs::Constructions() {
                       e.loseTrigger = &area;
                     }
                   }};
+
+  all[8] = ElectricPrefabs::WideBridge();
+  all[9] = ElectricPrefabs::NarrowBridge();
 
   // A pile of explosive barrels on the road, with the lose area in front of it
   // that its explosion clears. From the middle of the pile's foot.
