@@ -196,7 +196,23 @@ void HelicopterActivator::Steer(Vec2 input) {
   const bool backFromRight = at.x > heliBorderMax && input.x < 0.0f;
   const bool backFromLeft = at.x < heliBorderMin && input.x > 0.0f;
   const float fx = (inside || backFromRight || backFromLeft) ? input.x * push : 0.0f;
-  helicopterRb->AddForce({fx, fy});
+  // With a load on the hook the stick pushes the helicopter and its load as
+  // one body, through their common centre: a push above it would turn the
+  // pair over.
+  if (Rigidbody2D* load = HeldLoad())
+    helicopterRb->AddForceAtPosition({fx, fy}, CarriedCentre(*load));
+  else
+    helicopterRb->AddForce({fx, fy});
+}
+
+Rigidbody2D* HelicopterActivator::HeldLoad() const {
+  if (!loadJoint || !loadJoint->enabled()) return nullptr;
+  return loadJoint->connectedBody();
+}
+
+Vec2 HelicopterActivator::CarriedCentre(const Rigidbody2D& load) const {
+  const float mh = helicopterRb->mass(), ml = load.mass();
+  return (helicopterRb->worldCenterOfMass() * mh + load.worldCenterOfMass() * ml) / (mh + ml);
 }
 
 // Without input the helicopter drifts on; only its attitude eases back to a
@@ -238,6 +254,15 @@ void HelicopterActivator::TakeLoadButton() {
   renamedTag = false;
   if (loadJoint) loadJoint->SetAutoConfigureConnectedAnchor(true);
   caughtSinceTap_.clear();
+  GiveBackDrag();
+}
+
+void HelicopterActivator::GiveBackDrag() {
+  if (draggedLoad_) {
+    draggedLoad_->SetDrag(loadDrag_);
+    draggedLoad_->SetAngularDrag(loadAngularDrag_);
+  }
+  draggedLoad_.reset();
 }
 
 bool HelicopterActivator::CaughtBefore(const Rigidbody2D& body) const {
@@ -254,6 +279,15 @@ void HelicopterActivator::RememberCatch(Rigidbody2D& body) {
 
 void HelicopterActivator::HoldOnJoint(Rigidbody2D& body) {
   RememberCatch(body);
+  GiveBackDrag();
+  // The helicopter's drag slows the added lift too, as it slows every force
+  // on the helicopter; the load, with its own drag, would sink the pair. On
+  // the hook it takes the helicopter's, so that the two are one body in the air.
+  draggedLoad_ = &body;
+  loadDrag_ = body.drag();
+  loadAngularDrag_ = body.angularDrag();
+  body.SetDrag(helicopterRb ? helicopterRb->drag() : loadDrag_);
+  body.SetAngularDrag(helicopterRb ? helicopterRb->angularDrag() : loadAngularDrag_);
   // The anchor on the load is worked out now: the joint itself connects only
   // at the next step, by when the load would have moved on.
   const Vec2 hookPoint = loadJoint->transform().TransformPoint(loadJoint->anchor());

@@ -167,6 +167,14 @@ class HelicopterActivator : public Component {
   void Settle();
   // Holds the body rigidly on the hook where it is now.
   void HoldOnJoint(Rigidbody2D& body);
+  Rigidbody2D* HeldLoad() const;
+  // The centre of mass of the helicopter and the load on its hook together.
+  Vec2 CarriedCentre(const Rigidbody2D& load) const;
+  // The load last held gets its own drag back.
+  void GiveBackDrag();
+  Ref<Rigidbody2D> draggedLoad_;
+  float loadDrag_ = 0.0f;
+  float loadAngularDrag_ = 0.0f;
 };
 
 }  // namespace hh
