@@ -6,15 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../session/SessionFixture.hpp"
-#include "helicopter/HandlerTrigger.hpp"
-#include "helicopter/HelicopterController.hpp"
-#include "helicopter/HelicopterJoystick.hpp"
-#include "platform/core/GameObject.hpp"
-#include "platform/physics/BoxCollider2D.hpp"
-#include "platform/physics/FixedJoint2D.hpp"
-#include "platform/physics/PhysicsWorld.hpp"
-#include "platform/physics/Rigidbody2D.hpp"
+#include "PlayedLevel.hpp"
 
 namespace hh {
 namespace {
@@ -38,27 +30,14 @@ constexpr double kHoverTime = 2.0;
 constexpr double kFullStickTime = 3.0;
 constexpr double kAfterTime = 4.0;
 
-class LoadedFlightTest : public testing::SessionFixture {
+class LoadedFlightTest : public testing::PlayedLevel {
  protected:
-  LoadedFlightTest() { rt.AddModule(std::make_unique<PhysicsWorld>()); }
-
-  Rigidbody2D& Heli() { return *helicopter->helicopterRb; }
-  float Tilt() { return std::remainder(helicopter->currentHelicopter->transform().angle(), 360.0f); }
-  void Stick(Vec2 v) { helicopter->helicopterJoystick->inputVector = v; }
-
-  // Level 0 as the player starts it, with the level's load of that template
-  // caught on the hook high in the air.
+  // Level 0 with helicopter 0, and the level's load of that template caught
+  // on the hook high in the air.
   void CatchLoad(int index) {
-    StartLevel(0);
-    Frame();
-    Rigidbody2D& heli = Heli();
-    heli.transform().SetPosition(kHoverAt);
-    heli.transform().SetAngle(0.0f);
-    heli.SetVelocity({});
-    heli.SetAngularVelocity(0.0f);
-    const Transform& hook = helicopter->handlerTrigger->transform();
-    const Vec2 area = hook.TransformPoint(helicopter->handlerTrigger->GetComponent<BoxCollider2D>()->offset());
-    rt.Instantiate(items->loads[static_cast<size_t>(index)], area - Vec2{0.0f, kHalfHeights[index] - kIntoHook});
+    Play(0);
+    PutHelicopter(kHoverAt);
+    PlaceLoad(index, HookArea() - Vec2{0.0f, kHalfHeights[index] - kIntoHook});
     helicopter->TakeLoadButton();
     for (int i = 0; i < 10 && !helicopter->loadJoint->enabled(); ++i) Frame();
   }
