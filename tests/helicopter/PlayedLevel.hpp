@@ -20,7 +20,9 @@ namespace hh::testing {
 // where a test needs it, high over the road, before the truck gets anywhere.
 class PlayedLevel : public SessionFixture {
  protected:
-  PlayedLevel() { rt.AddModule(std::make_unique<PhysicsWorld>()); }
+  explicit PlayedLevel(int width = 1280, int height = 720) : SessionFixture(width, height) {
+    rt.AddModule(std::make_unique<PhysicsWorld>());
+  }
 
   void Play(int helicopterIndex, int level = 0) {
     record().currentHelicopter = helicopterIndex;
