@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "autopilot/Autopilot.hpp"
 #include "content/SceneCatalog.hpp"
 #include "level/LevelShow.hpp"
 #include "platform/core/Runtime.hpp"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
   game.levelScene = hh::SceneNames::kGame;
   game.registerScenes = hh::SceneCatalog::RegisterAll;
   game.configure = Configure;
+  game.makeAutopilot = hh::Autopilot::Make;
   hh::CommandLine::RegisterSubcommand(
       "save", [](const std::vector<std::string>& args) { return hh::SaveTool::Run(args, std::cout, std::cerr); },
       "show or import the save file (save show|import ... [--data-dir DIR])");
