@@ -99,7 +99,9 @@ Rigidbody2D& Leaf(GameObject& root, const Art& art, float gap, float side) {
 
 ElectricityTrigger& Target(GameObject& root, const Art& art, float x, Rigidbody2D& leaf, GameObject& loseArea) {
   GameObject& pylon = Child(root, "Pylon", {x, -ElectricPrefabs::kRoadBelow});
-  Picture(pylon, art.pylon, "Scenery", 0);
+  Sprite mast = art.pylon;
+  mast.size.y = ElectricPrefabs::kRoadBelow;  // from the road up to the target's foot
+  Picture(pylon, mast, "Scenery", 0);
   GameObject& target = Child(root, "ElectricTarget", {x, kBallHeight});
   Sprite ball = art.target;
   ball.pivot = kBallPivot;

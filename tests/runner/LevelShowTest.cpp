@@ -12,7 +12,10 @@ namespace {
 // `level show N` of the built game: the running scene of a level as JSON.
 class LevelShowTest : public hh::testing::GameBinaryTest {
  protected:
-  LevelShowTest() : GameBinaryTest("helihaul-level-show") {}
+  // A folder per test: ctest runs the tests of one file side by side.
+  LevelShowTest()
+      : GameBinaryTest(std::string("helihaul-level-show-") +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name()) {}
 
   nlohmann::json Show(int level) {
     EXPECT_EQ(Run("level show " + std::to_string(level)), 0) << Read("err.txt");

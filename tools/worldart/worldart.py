@@ -546,15 +546,15 @@ def electric_bridge():
 
 def electric_pylon():
     # A lattice mast that carries the target up where the helicopter flies;
-    # its feet stand on the road beside the gap.
-    w, h = 70, 740
+    # its feet stand on the road beside the gap. Drawn at half its height:
+    # the bridge stretches it up to the targets, which stand twice as high.
+    w, h = 70, 370
     out = ""
-    out += poly([(14, h - 4), (24, 10), (46, 10), (56, h - 4)], "none", 0)
-    for y in range(40, h - 30, 60):
-        t0, t1 = y / h, (y + 60) / h
+    for y in range(20, h - 15, 30):
+        t0, t1 = y / h, (y + 30) / h
         x0l, x1l = 24 - 10 * t0, 24 - 10 * t1
         x0r, x1r = 46 + 10 * t0, 46 + 10 * t1
-        out += line(x0l, y, x1r, y + 60, 4, STEEL_DARK) + line(x0r, y, x1l, y + 60, 4, STEEL_DARK)
+        out += line(x0l, y, x1r, y + 30, 4, STEEL_DARK) + line(x0r, y, x1l, y + 30, 4, STEEL_DARK)
         out += line(x0l, y, x0r, y, 4, STEEL_DARK)
     out += line(24, 10, 14, h - 6, 9, OUT) + line(46, 10, 56, h - 6, 9, OUT)
     out += line(24, 10, 14, h - 6, 5, STEEL) + line(46, 10, 56, h - 6, 5, STEEL)
@@ -736,7 +736,7 @@ PICTURES = [
     ("ledge", "world/constructions/ledge.svg", (1.6, 2.0), (0.5, 0.0), ledge),
     ("electric.target", "world/constructions/electric_target.svg", (0.8, 1.6), (0.5, 0.0), electric_target),
     ("electric.bridge", "world/constructions/electric_bridge.svg", (5.0, 0.6), (0.5, 0.5), electric_bridge),
-    ("electric.pylon", "world/constructions/electric_pylon.svg", (0.7, 7.4), (0.5, 0.0), electric_pylon),
+    ("electric.pylon", "world/constructions/electric_pylon.svg", (0.7, 3.7), (0.5, 0.0), electric_pylon),
     ("electric.halfWide", "world/constructions/electric_half_wide.svg", (2.6, 0.45), (0.054, 0.69),
      lambda: electric_half(260)),
     ("electric.halfNarrow", "world/constructions/electric_half_narrow.svg", (1.3, 0.45), (0.108, 0.69),
