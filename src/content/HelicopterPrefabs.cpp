@@ -46,6 +46,10 @@ constexpr const char* kEffectsLayer = "Effects";
 // Where the lightning beam reaches when nothing draws it elsewhere, about the
 // beam's start: ahead and below.
 constexpr Vec2 kLightningReach{3.0f, -1.5f};
+// A bolt that reads at a glance over a busy scene: a bright core in a wide glow.
+constexpr float kLightningCore = 0.09f;
+constexpr float kLightningGlow = 0.5f;
+constexpr float kLightningJitter = 0.28f;
 
 // How one of the crash's effects looks and moves.
 struct EffectLook {
@@ -180,6 +184,9 @@ GameObject& BuildLightning(GameObject& root, Vec2 at) {
   GameObject& o = Child(root, "Lightning", at);
   LightningLine* line = o.AddComponent<LightningLine>();
   line->SetSortingLayer(kEffectsLayer);
+  line->width = kLightningCore;
+  line->glowWidth = kLightningGlow;
+  line->jitter = kLightningJitter;
   line->endPoint = root.transform().TransformPoint(at + kLightningReach);
   Child(o, "Start");
   line->endObject = &Child(o, "End", kLightningReach);
