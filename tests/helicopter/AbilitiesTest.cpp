@@ -52,6 +52,18 @@ TEST_F(AbilitiesTest, ARocketBlowsUpTheObstacleAndTheNextHangsAtOnce) {
   EXPECT_FALSE(helicopter->coolingDown);
 }
 
+// A restart brings a fresh helicopter with a fresh rocket; the one the old
+// model carried goes with it rather than fall out of the world.
+TEST_F(AbilitiesTest, ARestartLeavesOneRocketHanging) {
+  Play(HelicopterActivator::kRocketHelicopter);
+  PutHelicopter({12.0f, 3.0f});
+  FramesFor(0.2);
+  Play(HelicopterActivator::kRocketHelicopter);
+  FramesFor(0.2);
+  EXPECT_EQ(Live("Rocket"), 1);
+  EXPECT_TRUE(helicopter->rocketJoint->enabled());
+}
+
 // One bullet per short tap, 0.1 s after it; the obstacle stands after 19 and
 // goes with the 20th.
 TEST_F(AbilitiesTest, TheMachineGunNeedsTwentyBullets) {
