@@ -1,13 +1,10 @@
 #include "ElectricPrefabs.hpp"
 
-#include <stdexcept>
 #include <string>
 
 #include "content/WorldArt.hpp"
-#include "platform/audio/AudioClip.hpp"
-#include "platform/audio/AudioSource.hpp"
+#include "content/WorldPrefabKit.hpp"
 #include "platform/core/GameObject.hpp"
-#include "platform/core/Runtime.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/HingeJoint2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
@@ -47,7 +44,7 @@ constexpr float kLoseAreaHeight = 3.0f;
 constexpr float kLoseAreaDepth = 1.0f;  // below the road
 constexpr float kSignAhead = 2.0f;      // the danger sign, from the gap's left edge
 
-// Behind the vehicles on the default layer; the pylons behind the ground, so
+// Behind the vehicles on the world's layer; the pylons behind the ground, so
 // a pylon on a road higher than the start road sinks into it.
 constexpr int kBehindVehicles = -1;
 
@@ -55,33 +52,15 @@ struct Art {
   Sprite target, pylon, leaf, sign;
 };
 
-Sprite Picture(const WorldArt& art, const std::string& name) {
-  const WorldPicture* p = art.Find(name);
-  if (!p) throw std::runtime_error("data/world/objects.json has no picture named \"" + name + "\"");
-  return Sprite{p->file, p->size, p->pivot};
-}
-
-GameObject& Child(GameObject& parent, const std::string& name, Vec2 at) {
-  GameObject* o = parent.runtime().CreateObject(name, &parent.transform());
-  o->transform().SetLocalPosition(at);
-  return *o;
-}
-
-SpriteRenderer& Picture(GameObject& o, const Sprite& sprite, const char* layer, int order) {
-  auto* r = o.AddComponent<SpriteRenderer>();
-  r->sprite = sprite;
-  r->SetSortingLayer(layer);
-  r->sortingOrder = order;
-  return *r;
-}
+using Kit = WorldPrefabKit;
 
 // side -1 is the left leaf, hinged at the gap's left edge; +1 the right one.
 Rigidbody2D& Leaf(GameObject& root, const Art& art, float gap, float side) {
   const float road = -ElectricPrefabs::kRoadBelow;
-  GameObject& leaf = Child(root, side < 0 ? "LeftLeaf" : "RightLeaf", {side * gap / 2.0f, road + kHingeAboveRoad});
+  GameObject& leaf = Kit::Child(root, side < 0 ? "LeftLeaf" : "RightLeaf", {side * gap / 2.0f, road + kHingeAboveRoad});
   // The right leaf is the left one turned over: it reaches left from its hinge.
   leaf.transform().SetLocalAngle(-side * kRaisedAngle);
-  SpriteRenderer& picture = Picture(leaf, art.leaf, "Default", kBehindVehicles);
+  SpriteRenderer& picture = Kit::AddPicture(leaf, art.leaf, Kit::kWorldLayer, kBehindVehicles);
   picture.flipX = side > 0;
   auto* body = leaf.AddComponent<Rigidbody2D>();
   body->SetMass(kLeafMass);
@@ -98,21 +77,19 @@ Rigidbody2D& Leaf(GameObject& root, const Art& art, float gap, float side) {
 }
 
 ElectricityTrigger& Target(GameObject& root, const Art& art, float x, Rigidbody2D& leaf, GameObject& loseArea) {
-  GameObject& pylon = Child(root, "Pylon", {x, -ElectricPrefabs::kRoadBelow});
+  GameObject& pylon = Kit::Child(root, "Pylon", {x, -ElectricPrefabs::kRoadBelow});
   Sprite mast = art.pylon;
   mast.size.y = ElectricPrefabs::kRoadBelow;  // from the road up to the target's foot
-  Picture(pylon, mast, "Scenery", 0);
-  GameObject& target = Child(root, "ElectricTarget", {x, kBallHeight});
+  Kit::AddPicture(pylon, mast, Kit::kBehindGroundLayer, Kit::kBehindGroundOrder);
+  GameObject& target = Kit::Child(root, "ElectricTarget", {x, kBallHeight});
   Sprite ball = art.target;
   ball.pivot = kBallPivot;
-  Picture(target, ball, "Default", 0);
+  Kit::AddPicture(target, ball);
   auto* area = target.AddComponent<BoxCollider2D>();
   area->SetSize(kTargetArea);
   area->SetOffset(kTargetAreaOffset);
   area->SetTrigger(true);
-  auto* sound = target.AddComponent<AudioSource>();
-  sound->clip = AudioClip::Load(kTargetSound);
-  sound->playOnAwake = false;
+  Kit::AddSound(target, kTargetSound);
   auto* trigger = target.AddComponent<ElectricityTrigger>();
   trigger->bridge = &leaf;
   trigger->loseTrigger = &loseArea;
@@ -123,21 +100,21 @@ GameObject& LoseArea(GameObject& root, const Art& art, float gap) {
   const float road = -ElectricPrefabs::kRoadBelow;
   const float left = -gap / 2.0f - kLoseAreaAhead, right = gap / 2.0f;
   const float bottom = road - kLoseAreaDepth, top = road + kLoseAreaHeight;
-  GameObject& area = Child(root, "LoseArea", {(left + right) / 2.0f, (bottom + top) / 2.0f});
+  GameObject& area = Kit::Child(root, "LoseArea", {(left + right) / 2.0f, (bottom + top) / 2.0f});
   auto* box = area.AddComponent<BoxCollider2D>();
   box->SetSize({right - left, top - bottom});
   box->SetTrigger(true);
   area.AddComponent<LoseTrigger>();
-  GameObject& sign = Child(area, "DangerSign", {-gap / 2.0f - kSignAhead - area.transform().localPosition().x,
+  GameObject& sign = Kit::Child(area, "DangerSign", {-gap / 2.0f - kSignAhead - area.transform().localPosition().x,
                                                 road - area.transform().localPosition().y});
-  Picture(sign, art.sign, "Default", kBehindVehicles);
+  Kit::AddPicture(sign, art.sign, Kit::kWorldLayer, kBehindVehicles);
   return area;
 }
 
 Prefab Bridge(const char* name, float gap, const char* leafPicture) {
   const WorldArt world = WorldArt::LoadDefault();
-  Art art{Picture(world, "electric.target"), Picture(world, "electric.pylon"), Picture(world, leafPicture),
-          Picture(world, "danger.sign")};
+  Art art{Kit::SpriteOf(world, "electric.target"), Kit::SpriteOf(world, "electric.pylon"),
+          Kit::SpriteOf(world, leafPicture), Kit::SpriteOf(world, "danger.sign")};
   return {name, [art, gap](GameObject& root) {
             GameObject& loseArea = LoseArea(root, art, gap);
             Rigidbody2D& left = Leaf(root, art, gap, -1.0f);

@@ -1,16 +1,14 @@
 #include "ShotPrefabs.hpp"
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "content/WorldArt.hpp"
+#include "content/WorldPrefabKit.hpp"
 #include "content/WorldPrefabs.hpp"
 #include "helicopter/BombTrigger.hpp"
 #include "helicopter/BulletTrigger.hpp"
 #include "helicopter/RocketTrigger.hpp"
-#include "platform/audio/AudioClip.hpp"
-#include "platform/audio/AudioSource.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
@@ -64,22 +62,15 @@ struct Pictures {
   Sprite smoke;
 };
 
-Sprite Picture(const WorldArt& art, const std::string& name) {
-  const WorldPicture* p = art.Find(name);
-  if (!p) throw std::runtime_error("data/world/objects.json has no picture named \"" + name + "\"");
-  return Sprite{p->file, p->size, p->pivot};
-}
-
 Pictures Load(const std::string& shot) {
   const WorldArt art = WorldArt::LoadDefault();
-  return {Picture(art, shot), Picture(art, "effect.explosion"), Picture(art, "effect.smoke")};
+  return {WorldPrefabKit::SpriteOf(art, shot), WorldPrefabKit::SpriteOf(art, "effect.explosion"),
+          WorldPrefabKit::SpriteOf(art, "effect.smoke")};
 }
 
 Rigidbody2D& ShotBody(GameObject& root, const char* tag, const Sprite& picture, float mass) {
   root.tag = tag;
-  auto* r = root.AddComponent<SpriteRenderer>();
-  r->sprite = picture;
-  r->sortingOrder = kShotOrder;
+  WorldPrefabKit::AddPicture(root, picture, WorldPrefabKit::kWorldLayer, kShotOrder);
   auto* body = root.AddComponent<Rigidbody2D>();
   body->SetMass(mass);
   return *body;
@@ -94,11 +85,7 @@ void TriggerBox(GameObject& root, Vec2 size) {
 // The blast that stays behind when the shot goes off, with its bang when it has one.
 GameObject& Blast(GameObject& root, const Sprite& fireball, float scale, const char* clip) {
   GameObject& blast = WorldPrefabs::Explosion(root, fireball, {}, scale);
-  if (clip) {
-    auto* sound = blast.AddComponent<AudioSource>();
-    sound->clip = AudioClip::Load(clip);
-    sound->playOnAwake = false;
-  }
+  if (clip) WorldPrefabKit::AddSound(blast, clip);
   return blast;
 }
 
@@ -107,7 +94,7 @@ GameObject& Trail(GameObject& root, const Sprite& puff) {
   o->transform().SetLocalPosition(kRocketTail);
   auto* p = o->AddComponent<ParticleBurst>();
   p->SetCapacity(kTrailCapacity);
-  p->SetSortingLayer("Effects");
+  p->SetSortingLayer(WorldPrefabKit::kEffectsLayer);
   p->sprite = puff;
   p->direction = 180.0f;
   p->spread = 30.0f;
