@@ -1,10 +1,12 @@
 #include "WorldPrefabs.hpp"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "content/ElectricPrefabs.hpp"
 #include "content/GatePrefabs.hpp"
 #include "content/HazardPrefabs.hpp"
 #include "content/JeepPrefabs.hpp"
@@ -12,6 +14,7 @@
 #include "content/TrainPrefabs.hpp"
 #include "content/WorldArt.hpp"
 #include "content/WorldPrefabKit.hpp"
+#include "helicopter/BombLoadTrigger.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/GameObject.hpp"
@@ -193,6 +196,16 @@ std::vector<Vec2> Rectangle(Vec2 size) {
 
 }  // namespace
 
+GameObject& WorldPrefabs::Explosion(GameObject& parent, const Sprite& fireball, Vec2 localPosition, float scale) {
+  GameObject& o = AddExplosion(parent, fireball, localPosition);
+  o.transform().SetLocalScale({scale, scale});
+  auto* flecks = o.GetComponent<ParticleBurst>();
+  flecks->speed = {kBlastSpeed.min * scale, kBlastSpeed.max * scale};
+  flecks->size = {kBlastSize.min * scale, kBlastSize.max * scale};
+  flecks->burstCount = std::max(1, static_cast<int>(kBlastParticles * scale));
+  return o;
+}
+
 ExplodeTrigger& WorldPrefabs::Explosive(GameObject& o, const Sprite& picture, const Sprite& fireball, Vec2 shape,
                                         Vec2 centre) {
   return MakeExplosive(o, picture, fireball, shape, centre);
@@ -240,8 +253,9 @@ std::array<Prefab, 6> WorldPrefabs::Loads() {
                MakeLoad(root, "ExplodableLoad", kExplosivesMass, explosives);
                AddLoadOutline(root, Rectangle(explosives.size));
                AddBox(root, explosives.size + Vec2{2.0f * kExplosivesReach, 2.0f * kExplosivesReach}, {}, true);
-               AddSound(root);
-               AddExplosion(root, fireball, {});
+               GameObject& blast = AddExplosion(root, fireball, {});
+               AddSound(blast);
+               root.AddComponent<BombLoadTrigger>()->explosion = &blast;
              }},
       Prefab{"Coal",
              [coal](GameObject& root) {
@@ -301,6 +315,9 @@ std::array<Prefab, 21> WorldPrefabs::Constructions() {
                       e.loseTrigger = &area;
                     }
                   }};
+
+  all[8] = ElectricPrefabs::WideBridge();
+  all[9] = ElectricPrefabs::NarrowBridge();
 
   // A pile of explosive barrels on the road, with the lose area in front of it
   // that its explosion clears. From the middle of the pile's foot.
