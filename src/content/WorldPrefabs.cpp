@@ -1,11 +1,14 @@
 #include "WorldPrefabs.hpp"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "content/ElectricPrefabs.hpp"
 #include "content/WorldArt.hpp"
+#include "helicopter/BombLoadTrigger.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/GameObject.hpp"
@@ -209,6 +212,16 @@ std::vector<Vec2> Rectangle(Vec2 size) {
 
 }  // namespace
 
+GameObject& WorldPrefabs::Explosion(GameObject& parent, const Sprite& fireball, Vec2 localPosition, float scale) {
+  GameObject& o = AddExplosion(parent, fireball, localPosition);
+  o.transform().SetLocalScale({scale, scale});
+  auto* flecks = o.GetComponent<ParticleBurst>();
+  flecks->speed = {kBlastSpeed.min * scale, kBlastSpeed.max * scale};
+  flecks->size = {kBlastSize.min * scale, kBlastSize.max * scale};
+  flecks->burstCount = std::max(1, static_cast<int>(kBlastParticles * scale));
+  return o;
+}
+
 std::array<Prefab, 6> WorldPrefabs::Loads() {
   WorldArt art = WorldArt::LoadDefault();
   Sprite large = SpriteOf(art, "load.largeCrate");
@@ -246,8 +259,9 @@ std::array<Prefab, 6> WorldPrefabs::Loads() {
                MakeLoad(root, "ExplodableLoad", kExplosivesMass, explosives);
                AddLoadOutline(root, Rectangle(explosives.size));
                AddBox(root, explosives.size + Vec2{2.0f * kExplosivesReach, 2.0f * kExplosivesReach}, {}, true);
-               AddSound(root);
-               AddExplosion(root, fireball, {});
+               GameObject& blast = AddExplosion(root, fireball, {});
+               AddSound(blast);
+               root.AddComponent<BombLoadTrigger>()->explosion = &blast;
              }},
       Prefab{"Coal",
              [coal](GameObject& root) {
@@ -285,6 +299,9 @@ std::array<Prefab, 21> WorldPrefabs::Constructions() {
                       e.loseTrigger = &area;
                     }
                   }};
+
+  all[8] = ElectricPrefabs::WideBridge();
+  all[9] = ElectricPrefabs::NarrowBridge();
 
   // A pile of explosive barrels on the road, with the lose area in front of it
   // that its explosion clears. From the middle of the pile's foot.
