@@ -62,6 +62,6 @@ int main(int argc, char** argv) {
   hh::CommandLine::RegisterSubcommand(
       "level",
       [&game](const std::vector<std::string>& args) { return hh::LevelShow::Run(args, game, std::cout, std::cerr); },
-      "what a level holds once its layout has run, as JSON (level show N)");
+      "what a level holds once its layout has run, as JSON (level show N), or every level start on one picture (level sheet FILE.png)");
   return hh::Runner::Main(argc, argv, game);
 }

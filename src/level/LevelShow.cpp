@@ -6,6 +6,7 @@
 #include <random>
 
 #include "level/ItemsManager.hpp"
+#include "level/LevelSheet.hpp"
 #include "level/LevelTables.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Runtime.hpp"
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
 
 constexpr const char* kSection = "levelShow";
-constexpr const char* kUsage = "usage: level show N (N a level number 0..99)";
+constexpr const char* kUsage = "usage: level show N (N a level number 0..99) | level sheet FILE.png";
 // The scene starts on the first frame and runs the layout, a timed call of no
 // delay, on the second; the report is taken at the end of that frame, before
 // a physics step has moved anything the layout placed.
@@ -41,19 +42,18 @@ bool ParseLevel(const std::string& word, int& level) {
   return level < LevelTables::kLevelCount;
 }
 
-// A fresh folder for the run's record and analytics, so that nothing of the
-// player's is read or written.
-fs::path ScratchFolder() {
+}  // namespace
+
+fs::path LevelShow::ScratchFolder() {
   std::random_device seed;
-  for (int attempt = 0;; ++attempt) {
-    fs::path p = fs::temp_directory_path() / ("helihaul-level-show-" + std::to_string(seed()));
+  while (true) {
+    fs::path p = fs::temp_directory_path() / ("helihaul-level-" + std::to_string(seed()));
     if (fs::create_directory(p)) return p;
   }
 }
 
-}  // namespace
-
 int LevelShow::Run(const std::vector<std::string>& args, const GameSetup& game, std::ostream& out, std::ostream& err) {
+  if (args.size() == 2 && args[0] == "sheet") return LevelSheet::Run(args[1], game, err);
   if (args.size() != 2 || args[0] != "show") {
     err << "level: " << kUsage << "\n";
     return kProblem;

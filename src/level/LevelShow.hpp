@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -11,8 +12,9 @@ struct GameSetup;
 class Runtime;
 
 // The "level" command for level designers:
-//   level show N   builds level N headless from a fresh record, runs its
-//                  layout, and prints what the running scene holds as JSON
+//   level show N          builds level N headless from a fresh record, runs its
+//                         layout, and prints what the running scene holds as JSON
+//   level sheet FILE.png  every level's start on one contact sheet (LevelSheet)
 // A bad N gets one line on err and exit code 2.
 class LevelShow {
  public:
@@ -26,6 +28,10 @@ class LevelShow {
   // builder's tables and placements, the vehicle manager's jeep triggers,
   // the goal flag. Null when no level is built.
   static nlohmann::ordered_json Describe(Runtime& runtime);
+
+  // A new empty folder under the system's temporary one, for the record and
+  // analytics of runs that must not touch the player's.
+  static std::filesystem::path ScratchFolder();
 };
 
 }  // namespace hh

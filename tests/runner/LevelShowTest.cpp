@@ -58,6 +58,22 @@ TEST_F(LevelShowTest, ABadLevelNumberIsOneLineAndExitTwo) {
   EXPECT_EQ(Run("level list"), 2);
 }
 
+// `level sheet FILE.png`: the hundred level starts as numbered thumbnails on one picture.
+TEST_F(LevelShowTest, TheSheetHoldsEveryLevelStart) {
+  ASSERT_EQ(Run("level sheet sheet.png"), 0) << Read("err.txt");
+  const std::string png = Read("sheet.png");
+  ASSERT_GT(png.size(), 24u);
+  // Width and height from the PNG header: ten columns and ten rows of 320x180 and their captions.
+  auto word = [&png](size_t at) {
+    return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+           (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+  };
+  EXPECT_GT(word(16), 10u * 320u);
+  EXPECT_GT(word(20), 10u * 180u);
+  EXPECT_EQ(Run("level sheet sheet.jpg"), 2);
+  EXPECT_EQ(Read("err.txt"), "level: sheet needs a .png file, got \"sheet.jpg\"\n");
+}
+
 TEST_F(LevelShowTest, TheHelpListsTheCommand) {
   ASSERT_EQ(Run("--help"), 0);
   EXPECT_NE(Read("out.txt").find("level show N"), std::string::npos) << Read("out.txt");
