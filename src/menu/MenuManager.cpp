@@ -8,7 +8,6 @@
 #include "menu/MenuCamera.hpp"
 #include "menu/PanelParts.hpp"
 #include "platform/anim/Animator.hpp"
-#include "platform/audio/AudioMixer.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/core/Runtime.hpp"
@@ -169,11 +168,7 @@ void MenuManager::Start() {
   globalFunctions->InitializeGlobalFunctionsObject(mainCanvas.get(), goldText.get(), this);
 
   const SerializationData& record = *SerializationData::currentData;
-  // The mixer keeps these across scenes; the menu is where a launch first sets them.
-  if (AudioMixer* mixer = globalFunctions->audioMixer) {
-    mixer->SetFloat(GlobalFunctions::kMusicParameter, record.musicVolume + kVolumeToDecibels);
-    mixer->SetFloat(GlobalFunctions::kSoundsParameter, record.soundsVolume + kVolumeToDecibels);
-  }
+  globalFunctions->ApplyAudioSettings();
   Device::KeepScreenAwake(true);
   Time::SetTimeScale(kNormalTimeScale);
 

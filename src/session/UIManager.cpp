@@ -74,6 +74,7 @@ void UIManager::Start() {
       globalFunctions = found->InitializeGlobalFunctionsObject(mainCanvas.get(), goldText.get(), nullptr);
   }
   globalFunctions->SetGoldText(0);
+  globalFunctions->ApplyAudioSettings();
   cameraController->globalFunctions = globalFunctions;
   if (Text* label = tutorialButton->GetComponentInChildren<Text>(true)) label->text = Item::tutorial;
   RunOnStart();
