@@ -119,11 +119,14 @@ void AddSlide(GameObject& panel, Vec2 shown, Vec2 hidden) {
   a->AddBool(HelicopterManager::kShowParameter, false);
   auto at = [r](Vec2 p) { r->anchoredPosition = p; };
   a->AddState("Hidden", 0.0f, false, [at, hidden](float) { at(hidden); });
-  a->AddState("Showing", kSlide, false,
-              [at, shown, hidden](float t) { at(Vec2::Lerp(hidden, shown, Mathf::SmoothStep(0.0f, 1.0f, t))); });
+  Animator::State& showing = a->AddState(
+      "Showing", kSlide, false,
+      [at, shown, hidden](float t) { at(Vec2::Lerp(hidden, shown, Mathf::SmoothStep(0.0f, 1.0f, t))); });
   a->AddState("Shown", 0.0f, false, [at, shown](float) { at(shown); });
-  a->AddState("Hiding", kSlide, false,
-              [at, shown, hidden](float t) { at(Vec2::Lerp(shown, hidden, Mathf::SmoothStep(0.0f, 1.0f, t))); });
+  Animator::State& hiding = a->AddState(
+      "Hiding", kSlide, false,
+      [at, shown, hidden](float t) { at(Vec2::Lerp(shown, hidden, Mathf::SmoothStep(0.0f, 1.0f, t))); });
+  Kit::NoTouchesWhileLeaving(panel, hiding, showing);
   a->SetDefaultState("Hidden");
   a->AddTransition("Hidden", "Showing").WhenBool(HelicopterManager::kShowParameter, true);
   a->AddTransition("Showing", "Shown").AfterExit();

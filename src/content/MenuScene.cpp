@@ -137,11 +137,12 @@ void AddColumnAnimator(GameObject& column) {
   a->AddBool("show", true);
   auto at = [r](float x) { r->anchoredPosition = {x, kColumnAt.y}; };
   a->AddState("Shown", 0.0f, false, [at](float) { at(kColumnAt.x); });
-  a->AddState("Hiding", kColumnSlide, false,
-              [at](float t) { at(Mathf::Lerp(kColumnAt.x, kColumnHiddenX, t)); });
+  Animator::State& hiding = a->AddState("Hiding", kColumnSlide, false,
+                                        [at](float t) { at(Mathf::Lerp(kColumnAt.x, kColumnHiddenX, t)); });
   a->AddState("Hidden", 0.0f, false, [at](float) { at(kColumnHiddenX); });
-  a->AddState("Showing", kColumnSlide, false,
-              [at](float t) { at(Mathf::Lerp(kColumnHiddenX, kColumnAt.x, t)); });
+  Animator::State& showing = a->AddState("Showing", kColumnSlide, false,
+                                         [at](float t) { at(Mathf::Lerp(kColumnHiddenX, kColumnAt.x, t)); });
+  PanelPrefabKit::NoTouchesWhileLeaving(column, hiding, showing);
   a->AddTransition("Shown", "Hiding").WhenBool("show", false);
   a->AddTransition("Hiding", "Hidden").AfterExit();
   a->AddTransition("Hidden", "Showing").WhenBool("show", true);
