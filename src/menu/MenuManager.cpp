@@ -330,6 +330,7 @@ void MenuManager::OpenHelicoptersGarage() {
     menuCamera->StartCoroutine(kZoomIn);
   }
   if (helicopersGarageButton) helicopersGarageButton->SetActive(false);
+  if (socialButton) socialButton->SetActive(false);
   if (leftPanel)
     if (Animator* a = leftPanel->GetComponent<Animator>()) a->SetBool(kShowParameter, false);
   if (helicopterManager) helicopterManager->OpenHelicoptersGarage();
@@ -342,6 +343,7 @@ void MenuManager::CloseHelicoptersGarage() {
     menuCamera->StartCoroutine(kZoomOut);
   }
   if (helicopersGarageButton) helicopersGarageButton->SetActive(true);
+  if (socialButton) socialButton->SetActive(true);
   if (leftPanel)
     if (Animator* a = leftPanel->GetComponent<Animator>()) a->SetBool(kShowParameter, true);
   if (helicopterManager) helicopterManager->CloseHelicoptersGarage();

@@ -113,6 +113,7 @@ class MenuManager : public Component, public MenuPanels {
   Ref<MenuCamera> menuCamera;             // scene
   Ref<GameObject> leftPanel;              // scene; its animator has the bool "show"
   Ref<GameObject> helicopersGarageButton;  // scene
+  Ref<GameObject> socialButton;            // scene; makes way for the garage like the garage button
   bool garageOpen = false;
   Ref<GameObject> levelsPanel;  // scene
   std::array<Ref<Button>, kLevelCount> levelButtons;

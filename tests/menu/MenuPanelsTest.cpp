@@ -111,6 +111,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, RewardedVideoTest,
                                            VideoCase{"AdvertisingNotStarted", false, true, false, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The menu's own social-page button: the page, no reward; it makes way for the garage.
+TEST_F(MenuPanelsTest, TheSocialButtonOpensThePageWithoutPaying) {
+  Settle();
+  record().gold = 7;
+  Open();
+  Tap("SocialButton");
+  EXPECT_TRUE(Opened(MenuManager::kSocialPageKey));
+  EXPECT_EQ(record().gold, 7);
+  EXPECT_FALSE(record().facebook);
+  Tap("GarageButton");
+  EXPECT_FALSE(Shown("SocialButton"));
+  Tap("GarageBackButton");
+  EXPECT_TRUE(Shown("SocialButton"));
+}
+
 TEST_F(MenuPanelsTest, NoAdvertisingStoresTheQuestionSavesAndLeavesThenAsksAgain) {
   Settle();
   record().statusEEA = MenuManager::kStatusNoTypeChosen;
