@@ -173,7 +173,7 @@ TEST_F(MenuPanelsTest, ExitPanelSavesOffersAnotherGameAndLeaves) {
   Tap("ExitButton");
   ASSERT_TRUE(Shown("ExitPanel"));
   EXPECT_EQ(Saved().gold, 44) << "opening the exit panel saves";
-  EXPECT_EQ(TextOf("ExitPanel"), Item::exit + "?");
+  EXPECT_EQ(TextOf("ExitPanel"), Item::exitquestion);
   const std::string title = Find("OtherGameTitle")->GetComponent<Text>()->text;
   const std::string picture = Find("OtherGamePicture")->GetComponent<Image>()->sprite.path;
   int shown = -1;

@@ -91,6 +91,11 @@ TEST_P(SessionPicturesTest, ThePanelsHaveBigControlsAndRoomForEveryLanguage) {
     Picture("pause" + suffix);
     session->DestroyPausePanel();
 
+    services->InstantiateOptionsPanel();
+    Frame();
+    ExpectTextsFit(*services->optionsPanel);
+    services->DestroyOptionsPanel();
+
     for (int tip = 0; tip < Item::kTipCount; ++tip) {
       SCOPED_TRACE(tip);
       session->currentTip = tip;
