@@ -9,6 +9,7 @@
 #include "content/GlobalFunctionsPrefab.hpp"
 #include "content/HelicopterPrefabs.hpp"
 #include "content/LevelPrefabs.hpp"
+#include "content/PanelPrefabKit.hpp"
 #include "content/SessionPrefabs.hpp"
 #include "content/UiFactory.hpp"
 #include "content/VehiclePrefabs.hpp"
@@ -86,6 +87,7 @@ constexpr Vec2 kTipAt{75.0f, kTopLineY - 120.0f};
 constexpr Vec2 kTutorialAt{300.0f, kTopLineY};
 constexpr Vec2 kTutorialSize{240.0f, 80.0f};
 constexpr float kTutorialFont = 38.0f;
+constexpr float kTutorialMinFont = 22.0f;
 
 // The clock hangs under the gold display in the top right corner (the top
 // line has no room for it beside the tutorial button on a 4:3 screen); the
@@ -311,7 +313,7 @@ void GameScene::Build(Runtime& runtime) {
   Button& tip = CornerButton(canvas, "TipButton", "hud/tip.svg", Anchors::kTopLeft, kTipAt);
   Button& tutorialButton = UiFactory::TextButton(canvas, "TutorialButton", Item::tutorial, Anchors::kTopLeft,
                                                  kTutorialAt, kTutorialSize);
-  tutorialButton.gameObject().GetComponentInChildren<Text>(true)->fontSize = kTutorialFont;
+  PanelPrefabKit::Fit(PanelPrefabKit::LabelOf(tutorialButton), kTutorialFont, kTutorialMinFont, false);
   Text& goldText = UiFactory::GoldDisplay(canvas);
 
   // The session.

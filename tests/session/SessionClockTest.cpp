@@ -138,10 +138,17 @@ TEST_F(SessionClockTest, ALevelEnteredStraightAwayAppliesTheSavedSoundSettings) 
 
 TEST_F(SessionClockTest, TheTutorialButtonIsBiggerInTheLongLanguage) {
   record().language = UIManager::kLongTutorialLanguage;
+  ASSERT_TRUE(Item::LoadJson("bangla"));
   Begin(kFirstLevel);
   const RectTransform& r = RectTransform::Of(*tutorialButton);
   EXPECT_EQ(r.sizeDelta, UIManager::kLongTutorialSize);
   EXPECT_EQ(r.anchoredPosition, UIManager::kLongTutorialAt);
+  EXPECT_GE(r.sizeDelta.x, 240.0f) << "not smaller than in the other languages";
+  EXPECT_GE(r.sizeDelta.y, 80.0f);
+  Text* label = tutorialButton->GetComponentInChildren<Text>(true);
+  EXPECT_EQ(label->text, Item::tutorial);
+  EXPECT_GT(label->shownFontSize(), label->minSize) << "the word fits its button";
+  Item::ResetToEnglish();
 }
 
 TEST_F(SessionClockTest, WhenAPieceOfMusicEndsAnotherOneFollows) {
