@@ -52,9 +52,10 @@ class RunnerEndToEndTest : public ::testing::Test {
     // A case of a parameterised test is named "Test/N": one folder, not a folder in a folder.
     std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::replace(name.begin(), name.end(), '/', '-');
-    dir = fs::temp_directory_path() / ("helihaul-e2e-" + name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    // Unique: other checkouts on the same machine run the same tests at the same time.
+    std::string pattern = (fs::temp_directory_path() / ("helihaul-e2e-" + name + "-XXXXXX")).string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr) << pattern;
+    dir = pattern;
   }
   void TearDown() override {
     if (!HasFailure()) fs::remove_all(dir);

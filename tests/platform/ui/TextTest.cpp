@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -104,7 +105,9 @@ TEST(TextLayoutTest, WrapsAtSpacesWithinTheWidthAndBreaksAtNewlines) {
 TEST(TextLayoutTest, MissingFontNamesThePackageWhenATextFirstNeedsIt) {
   HH_SKIP_WITHOUT_FONTS();
   // A font folder with the Latin face only.
-  const auto dir = std::filesystem::path(::testing::TempDir()) / "helihaul-fonts-latin-only";
+  // Named for this process: other checkouts on the machine run this test too.
+  const auto dir =
+      std::filesystem::path(::testing::TempDir()) / ("helihaul-fonts-latin-only-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::filesystem::remove(dir / "NotoSans-Regular.ttf");
   std::filesystem::create_symlink(FontLibrary().Locate(FontFace::Regular), dir / "NotoSans-Regular.ttf");
