@@ -12,6 +12,7 @@
 #include "platform/core/Runtime.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "startup/save/SerializationData.hpp"
+#include "vehicles/JeepTrigger.hpp"
 #include "vehicles/TrainController.hpp"
 #include "vehicles/VehicleController.hpp"
 #include "vehicles/VehicleManager.hpp"
@@ -199,8 +200,7 @@ void ItemsManager::Adjust(const LevelFile::Step& step, GameObject& placed) {
       break;
     }
     case LevelFile::Op::JeepTrigger:
-      // The jeep trigger component comes with the jeep escort; until it is
-      // there, no level file asks for one.
+      placed.GetComponentInChildren<JeepTrigger>(true)->InitializeJeepTrigger(vehicleManager.get(), step.at);
       break;
     case LevelFile::Op::Place:
     case LevelFile::Op::Goal: break;
