@@ -22,7 +22,10 @@ fi
 built=$(date +%s)
 jobs="${HELIHAUL_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 rc=0
-(cd "$root/build" && ctest --output-on-failure -j "$jobs" "$@") || rc=$?
+# Scratch folders of the tests under the build, not in the machine's shared
+# temporary folder, where two checkouts testing at once would delete each other's.
+mkdir -p "$root/build/tests/tmp"
+(cd "$root/build" && TMPDIR="$root/build/tests/tmp" ctest --output-on-failure -j "$jobs" "$@") || rc=$?
 echo "test.sh: native set-up and build $((built - begun)) s, suite $(($(date +%s) - built)) s" >&2
 if [ "$web" != 0 ]; then
   web_rc=0

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -51,7 +52,7 @@ TEST(WorldArtTest, ShippedCatalogueNamesEveryObjectWithItsFile) {
 }
 
 TEST(WorldArtTest, BrokenFilesNameTheFault) {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "hh_world_art";
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("hh_world_art-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   struct Case {
     const char* what;
@@ -88,7 +89,7 @@ TEST(WorldArtTest, BrokenFilesNameTheFault) {
 
 constexpr int kSheetW = 2400;
 constexpr int kSheetH = 1350;
-constexpr float kSheetWorldH = 17.0f;
+constexpr float kSheetWorldH = 32.0f;  // the wall pictures are 18 high
 constexpr float kGap = 0.5f;
 const Color kSheetBackground = Color::Hex(0x9fd8f5);
 
