@@ -50,6 +50,15 @@ constexpr float kLowerSpeed = 1.0f;
 constexpr int kCarryOver = 0;
 constexpr int kCarryDown = 1;
 
+// Ramming: from its start point the helicopter is pushed at full stick toward
+// the wall long enough for the ram to strike, then pulled back until the ram
+// has swung clear of the wall's surroundings, so that the next strike counts.
+constexpr double kRamPushSeconds = 1.3;
+constexpr double kRamBackSeconds = 0.9;
+constexpr int kRamFlyBack = 0;
+constexpr int kRamPush = 1;
+constexpr int kRamPull = 2;
+
 }  // namespace
 
 std::unique_ptr<Pilot> Autopilot::Make(const RunOptions& options, Pilot::Controls controls) {
@@ -104,6 +113,7 @@ void Autopilot::Next() {
   tapPhase_ = 0;
   taps_ = 0;
   elapsed_ = 0.0;
+  phaseBegan_ = 0.0;
   target_ = nullptr;
 }
 
@@ -132,6 +142,7 @@ bool Autopilot::Run(const Walkthrough::Step& step) {
     case Kind::CarryTo: return CarryTo(step.at);
     case Kind::Release: return Release();
     case Kind::SpeedUp: return SpeedUp(step.times);
+    case Kind::Ram: return Ram(step);
     case Kind::WaitUntilVehiclePast: return VehicleBefore(step.x);
     case Kind::Wait: break;
   }
@@ -263,6 +274,34 @@ bool Autopilot::Release() {
 bool Autopilot::SpeedUp(int times) {
   if (Tap(kSpeedUpButton)) return true;
   return ++taps_ < times;
+}
+
+bool Autopilot::Ram(const Walkthrough::Step& step) {
+  if (!Held()) {
+    GiveUp("nothing on the hook to ram with");
+    return false;
+  }
+  const double inPhase = elapsed_ - phaseBegan_;
+  auto nextPhase = [this](int phase) {
+    phase_ = phase;
+    phaseBegan_ = elapsed_;
+  };
+  if (phase_ == kRamFlyBack) {
+    if (taps_ == step.times) return false;
+    if (!FlyTo(step.at)) nextPhase(kRamPush);
+    return true;
+  }
+  if (phase_ == kRamPush) {
+    controls_.input.InjectStick({step.toward, 0.0f});
+    if (inPhase >= kRamPushSeconds) nextPhase(kRamPull);
+    return true;
+  }
+  controls_.input.InjectStick({-step.toward, 0.0f});
+  if (inPhase >= kRamBackSeconds) {
+    ++taps_;
+    nextPhase(kRamFlyBack);
+  }
+  return true;
 }
 
 bool Autopilot::VehicleBefore(float x) const {
