@@ -47,11 +47,11 @@ constexpr Vec2 kLessonSize{130.0f, 130.0f};
 constexpr Vec2 kEndPlate{200.0f, 84.0f};
 constexpr Vec2 kEndCapSize{76.0f, 76.0f};
 constexpr float kTextMargin = 60.0f;
-constexpr float kDoneTextY = -150.0f;
+constexpr float kDoneTextY = -160.0f;
 constexpr float kDoneTextHeight = 96.0f;
 constexpr float kDoneFont = 38.0f;
-constexpr float kInfoTextY = -270.0f;
-constexpr float kInfoTextHeight = 120.0f;
+constexpr float kInfoTextY = -272.0f;
+constexpr float kInfoTextHeight = 110.0f;
 constexpr float kInfoFont = 30.0f;
 constexpr Vec2 kEndButton{240.0f, Kit::kButtonHeight};
 
@@ -105,9 +105,12 @@ constexpr Vec2 kSecondPlace{31.2f, 0.5f};      // 2: high over the pit
 constexpr Vec2 kPitLeftArea{30.45f, -4.9f};
 constexpr Vec2 kPitRightArea{31.95f, -4.9f};
 constexpr Vec2 kPitAreaSize{0.5f, 1.6f};
-constexpr Vec2 kTruckArea{37.0f, -2.7f};       // 5: the road a few lengths past the pit
-constexpr Vec2 kTruckAreaSize{1.0f, 2.2f};
-constexpr Vec2 kTruckMarkAt{0.0f, 0.9f};
+// 5: the road from just past the pit to short of the flag. Long, so that a
+// truck already on its way there when the area is placed is inside it at
+// once and still counts.
+constexpr Vec2 kTruckArea{43.0f, -2.7f};
+constexpr Vec2 kTruckAreaSize{18.0f, 2.2f};
+constexpr Vec2 kTruckMarkAt{-8.0f, 0.9f};  // near the area's start, where the truck first meets it
 constexpr Vec2 kTruckMarkSize{1.4f, 1.4f};
 constexpr Vec2 kGoalArrowAt{60.0f, 0.1f};      // 6: over the goal flag
 
