@@ -10,6 +10,7 @@
 #include "content/HelicopterPrefabs.hpp"
 #include "content/LevelPrefabs.hpp"
 #include "content/SessionPrefabs.hpp"
+#include "content/ShotPrefabs.hpp"
 #include "content/TutorialPrefabs.hpp"
 #include "content/UiFactory.hpp"
 #include "content/VehiclePrefabs.hpp"
@@ -111,6 +112,8 @@ constexpr Color kSpeedUpBase = VehiclePrefabs::kButtonBaseColor;
 // --- Sound ---------------------------------------------------------------------
 
 const char* const kMusicClips[] = {"music0", "music1"};
+// The driver's weaponClips: lightning, bomb release, machine gun, rocket launch.
+const char* const kWeaponClips[] = {"lightning", "bomb_drop", "gun", "rocket"};
 
 void SetLayers() {
   SortingLayers::Set({"Background", "Scenery", "Terrain", "Default", "Foreground", "Effects"});
@@ -318,6 +321,10 @@ void GameScene::Build(Runtime& runtime) {
   driver->helicopterObjects = HelicopterPrefabs::Models();
   driver->helicopterColors = HelicopterPrefabs::Palette();
   driver->specialAbilityButtonPrefab = HelicopterPrefabs::SpecialAbilityButton();
+  driver->rocketPrefab = ShotPrefabs::Rocket();
+  driver->bombPrefab = ShotPrefabs::Bomb();
+  driver->bulletPrefab = ShotPrefabs::Bullet();
+  for (const char* clip : kWeaponClips) driver->weaponClips.push_back(AudioClip::Load(clip));
   driver->specialAbilitySprites = {HudSprite("ability_lightning.svg", kLoadIconSize),
                                    HudSprite("ability_bombs.svg", kLoadIconSize),
                                    HudSprite("ability_gun.svg", kLoadIconSize),

@@ -46,6 +46,10 @@ constexpr const char* kEffectsLayer = "Effects";
 // Where the lightning beam reaches when nothing draws it elsewhere, about the
 // beam's start: ahead and below.
 constexpr Vec2 kLightningReach{3.0f, -1.5f};
+// A bolt that reads at a glance over a busy scene: a bright core in a wide glow.
+constexpr float kLightningCore = 0.09f;
+constexpr float kLightningGlow = 0.5f;
+constexpr float kLightningJitter = 0.28f;
 
 // How one of the crash's effects looks and moves.
 struct EffectLook {
@@ -73,9 +77,11 @@ constexpr EffectLook kBlast{"world/effects/explosion.svg", {1.0f, 3.0f}, 360.0f,
                             Color::White(), {1.0f, 0.55f, 0.15f, 0.0f}, {}, 2.0f, 12, 0.0f, 0.0f};
 constexpr int kEffectCapacity = 48;
 
-// The special-ability button: above the load button, as big a target.
+// The special-ability button: left of the load button, where the thumb that
+// works the hook reaches it, clear of the vehicle's speed-up button above the
+// hook and of the progress bar below, on 4:3 screens as on wide ones.
 constexpr Vec2 kAbilityAnchor{1.0f, 0.0f};
-constexpr Vec2 kAbilityAt{-140.0f, 355.0f};
+constexpr Vec2 kAbilityAt{-330.0f, 135.0f};
 constexpr Vec2 kAbilitySize{150.0f, 150.0f};
 constexpr Color kCooldownShade{0.1f, 0.12f, 0.16f, 0.6f};
 constexpr Color kPressed{0.85f, 0.85f, 0.85f, 1.0f};
@@ -178,9 +184,12 @@ GameObject& BuildLightning(GameObject& root, Vec2 at) {
   GameObject& o = Child(root, "Lightning", at);
   LightningLine* line = o.AddComponent<LightningLine>();
   line->SetSortingLayer(kEffectsLayer);
+  line->width = kLightningCore;
+  line->glowWidth = kLightningGlow;
+  line->jitter = kLightningJitter;
   line->endPoint = root.transform().TransformPoint(at + kLightningReach);
   Child(o, "Start");
-  Child(o, "End", kLightningReach);
+  line->endObject = &Child(o, "End", kLightningReach);
   o.SetActive(false);
   return o;
 }

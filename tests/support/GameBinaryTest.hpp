@@ -14,7 +14,18 @@ namespace hh::testing {
 // own that is kept when the test fails, so what the runs wrote can be read.
 class GameBinaryTest : public ::testing::Test {
  protected:
-  explicit GameBinaryTest(const std::string& folder) : dir(std::filesystem::temp_directory_path() / folder) {}
+  // The folder carries the test's own name: CTest runs the tests of one
+  // fixture side by side, each in a process of its own.
+  explicit GameBinaryTest(const std::string& folder)
+      : dir(std::filesystem::temp_directory_path() / (folder + "-" + TestName())) {}
+
+  static std::string TestName() {
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "test";
+    for (char& c : name)
+      if (c == '/') c = '-';
+    return name;
+  }
 
   void SetUp() override {
     std::filesystem::remove_all(dir);
