@@ -1,5 +1,9 @@
 #include "HelicopterPrefabs.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -15,6 +19,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/device/Resources.hpp"
+#include "platform/core/Mathf.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/ConstantForce2D.hpp"
 #include "platform/physics/FixedJoint2D.hpp"
@@ -196,8 +201,20 @@ GameObject& BuildLightning(GameObject& root, Vec2 at) {
 
 Vec2 FirstOr(const std::vector<Vec2>& points, Vec2 fallback) { return points.empty() ? fallback : points.front(); }
 
+// The model stands on its pad already at the slight nose-down attitude it
+// rests in, with the lowest point of its outline on the pad: tilting into that
+// attitude against the pad would take it seconds of rocking.
+void PlaceOnPad(Transform& root, const HelicopterModel& model, float skidBottom) {
+  const float radians = HelicopterActivator::kRestTilt * Mathf::kDeg2Rad;
+  const float s = std::sin(radians), c = std::cos(radians);
+  float lowest = model.collider.empty() ? skidBottom : std::numeric_limits<float>::max();
+  for (Vec2 p : model.collider) lowest = std::min(lowest, p.x * s + p.y * c);
+  root.SetLocalAngle(HelicopterActivator::kRestTilt);
+  root.SetLocalPosition({0.0f, kGroundY - lowest});
+}
+
 void BuildModel(GameObject& root, const HelicopterModel& model, const Tuning& flight) {
-  root.transform().SetLocalPosition({0.0f, kGroundY - flight.skidBottom});
+  PlaceOnPad(root.transform(), model, flight.skidBottom);
 
   // The crash sprite is the root's own renderer, [0] in hierarchy order.
   SpriteRenderer* wreck = root.AddComponent<SpriteRenderer>();

@@ -14,23 +14,17 @@ namespace hh::testing {
 // own that is kept when the test fails, so what the runs wrote can be read.
 class GameBinaryTest : public ::testing::Test {
  protected:
-  // The folder carries the test's own name: CTest runs the tests of one
-  // fixture side by side, each in a process of its own.
-  explicit GameBinaryTest(const std::string& folder)
-      : dir(std::filesystem::temp_directory_path() / (folder + "-" + TestName())) {}
+  explicit GameBinaryTest(const std::string& folder) : dir(FreshFolder(folder)) {}
 
-  static std::string TestName() {
-    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "test";
-    for (char& c : name)
-      if (c == '/') c = '-';
-    return name;
+  // A new folder in the temp directory whose name starts with prefix. Unique:
+  // other checkouts on the same machine run the same tests at the same time.
+  static std::filesystem::path FreshFolder(const std::string& prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a folder like " << pattern;
+    return pattern;
   }
 
-  void SetUp() override {
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir / "data");
-  }
+  void SetUp() override { std::filesystem::create_directories(dir / "data"); }
   void TearDown() override {
     if (!HasFailure()) std::filesystem::remove_all(dir);
   }
