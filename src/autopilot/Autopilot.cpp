@@ -137,7 +137,7 @@ bool Autopilot::Run(const Walkthrough::Step& step) {
   }
   switch (step.kind) {
     case Kind::Press: return Tap(step.name);
-    case Kind::FlyTo: return FlyTo(step.at);
+    case Kind::FlyTo: return FlyTo(step.at, step.within);
     case Kind::Catch: return Catch(step);
     case Kind::CarryTo: return CarryTo(step.at);
     case Kind::Release: return Release();
@@ -168,10 +168,12 @@ bool Autopilot::Tap(const std::string& control) {
   return false;
 }
 
-bool Autopilot::FlyTo(Vec2 target) {
+bool Autopilot::FlyTo(Vec2 target, float within) {
   HelicopterActivator& driver = *Driver();
   const Vec2 at = driver.helicopterRb->position();
   const Vec2 velocity = driver.helicopterRb->velocity();
+  // A waypoint is flown through at speed; the next step takes the stick over.
+  if (within > 0.0f && (target - at).Length() < within) return false;
   if (Steering::Arrived(target, at, velocity)) {
     controls_.input.InjectStick({});
     return false;
@@ -227,7 +229,10 @@ bool Autopilot::Catch(const Walkthrough::Step& step) {
   }
   const Vec2 load = target_->transform().position();
   const Vec2 hook = driver.handlerTrigger ? driver.handlerTrigger->transform().position() : driver.helicopterRb->position();
-  const Vec2 velocity = driver.helicopterRb->velocity();
+  // A load riding on something (a ship's deck) is followed: the hook steers
+  // by its speed relative to the load.
+  const Rigidbody2D* loadBody = target_->GetComponent<Rigidbody2D>();
+  const Vec2 velocity = driver.helicopterRb->velocity() - (loadBody ? loadBody->velocity() : Vec2{});
   const Vec2 hover{load.x, load.y + kHoverAbove};
   if (phase_ == kCatchApproach) {
     if ((hover - hook).Length() < kHoverReach && velocity.Length() < kHoverStillness) phase_ = kCatchSink;

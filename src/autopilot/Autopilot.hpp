@@ -33,7 +33,7 @@ class Autopilot : public Pilot {
   // Each is true while its step needs the coming frame.
   bool Run(const Walkthrough::Step& step);
   bool Tap(const std::string& control);
-  bool FlyTo(Vec2 target);
+  bool FlyTo(Vec2 target, float within = 0.0f);
   bool Catch(const Walkthrough::Step& step);
   bool CarryTo(Vec2 target);
   bool Release();

@@ -41,6 +41,8 @@ Walkthrough::Step ParseStep(const json& step) {
   } else if (what == "fly-to" || what == "carry-to") {
     s.kind = what == "fly-to" ? Walkthrough::Kind::FlyTo : Walkthrough::Kind::CarryTo;
     s.at = ContentJson::Point(Field(step, "at"));
+    s.within = step.value("within", 0.0f);
+    if (s.within < 0.0f) throw std::runtime_error("within cannot be negative");
     timeout = kFlyTimeout;
   } else if (what == "catch") {
     s.kind = Walkthrough::Kind::Catch;

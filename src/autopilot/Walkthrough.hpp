@@ -14,7 +14,9 @@ namespace hh {
 // Steps, one JSON object each, named by "do":
 //   {"do": "press", "control": NAME, "optional": true}   tap an interface control (skipped when
 //                                                       optional and not on screen)
-//   {"do": "fly-to", "at": [x, y]}                       the helicopter to a point, and nearly still
+//   {"do": "fly-to", "at": [x, y]}                       the helicopter to a point, and nearly still;
+//                                                       with "within": R, only within R of it (a
+//                                                       waypoint flown through)
 //   {"do": "catch", "load": NAME, "near": [x, y]}        arm the hook, lower it onto the load of that
 //                                                       name lying nearest the point, until it holds
 //   {"do": "carry-to", "at": [x, y]}                     the held load to a point, and nearly still
@@ -35,6 +37,7 @@ class Walkthrough {
     std::string name;  // Press: the control; Catch: the load's object name
     Vec2 at{};         // FlyTo, CarryTo: the target; Catch: near where the load lies; Ram: where swings start
     float x = 0.0f;    // WaitUntilVehiclePast
+    float within = 0.0f;  // FlyTo: a waypoint's radius; 0 stops at the point
     int times = 1;     // SpeedUp, Ram
     float toward = 1.0f;  // Ram: the swing's direction along x
     bool optional = false;

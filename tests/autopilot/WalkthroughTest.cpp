@@ -13,7 +13,7 @@ using hh::Walkthrough;
 TEST(WalkthroughTest, ReadsEveryKindOfStepWithItsDefaults) {
   const Walkthrough plan = Walkthrough::Parse(R"({"steps": [
       {"do": "press", "control": "TipCloseButton", "optional": true},
-      {"do": "fly-to", "at": [11, 0.5], "timeout": 12},
+      {"do": "fly-to", "at": [11, 0.5], "timeout": 12, "within": 1.5},
       {"do": "catch", "load": "LargeCrate", "near": [11, -2.8]},
       {"do": "carry-to", "at": [31.2, -3]},
       {"do": "release"},
@@ -27,6 +27,8 @@ TEST(WalkthroughTest, ReadsEveryKindOfStepWithItsDefaults) {
   EXPECT_TRUE(plan.steps[0].optional);
   EXPECT_EQ(plan.steps[0].name, "TipCloseButton");
   EXPECT_FLOAT_EQ(plan.steps[1].seconds, 12.0f) << "a time-out given";
+  EXPECT_FLOAT_EQ(plan.steps[1].within, 1.5f) << "a waypoint";
+  EXPECT_FLOAT_EQ(plan.steps[3].within, 0.0f) << "a stop";
   EXPECT_GT(plan.steps[2].seconds, 0.0f) << "a time-out by default";
   EXPECT_EQ(plan.steps[2].name, "LargeCrate");
   EXPECT_FLOAT_EQ(plan.steps[2].at.y, -2.8f);
