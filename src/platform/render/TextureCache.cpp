@@ -10,6 +10,7 @@
 
 #include "platform/device/Resources.hpp"
 #include "platform/render/SurfaceTurner.hpp"
+#include "platform/render/SvgSize.hpp"
 
 namespace hh {
 
@@ -177,6 +178,8 @@ void TextureCache::Load(const std::string& path, Picture& picture) {
     auto text = Resources::ReadText("art/" + path);
     if (!text) return Fail(path, picture, "cannot be read");
     picture.source = std::move(*text);
+    // The document's size is all we need until the picture is drawn.
+    if (SvgSize::Read(picture.source, &picture.naturalWidth, &picture.naturalHeight)) return;
     SDL_RWops* rw = SDL_RWFromConstMem(picture.source.data(), static_cast<int>(picture.source.size()));
     surface = rw ? IMG_LoadSVG_RW(rw) : nullptr;
     if (rw) SDL_RWclose(rw);

@@ -24,6 +24,9 @@ struct RunOptions {
   std::string script;
   bool autopilot = false;
   std::string report;
+  // Headless, every Nth frame is drawn besides the ones a screenshot needs;
+  // unset, only those. A window draws every frame.
+  std::optional<int> renderEvery;
   std::optional<bool> sound;  // unset: on in a window, always off headless
 
   // A leading word names a tool subcommand; the rest of the line is its own.

@@ -75,6 +75,7 @@ struct Runner::Session {
   std::vector<std::string> shotsThisFrame;
   std::vector<double> pendingShotTimes;  // sorted
   bool lastFrameShot = false;
+  bool lastFrameDrawn = false;
   bool sound = false;
   Uint64 lastCounter = 0;
 };
@@ -255,6 +256,14 @@ void Runner::BeforeFrame(float dt) {
   if (!s.shotsThisFrame.empty()) s.graphics->RequestScreenshot(s.shotsThisFrame.front());
 }
 
+bool Runner::ShouldDraw() const {
+  Session& s = *session_;
+  if (!options_.headless || !s.shotsThisFrame.empty()) return true;
+  // Counted from the first frame, which is frame 1 once it has run.
+  const uint64_t frame = s.runtime.clock().frameCount + 1;
+  return options_.renderEvery && frame % static_cast<uint64_t>(*options_.renderEvery) == 0;
+}
+
 void Runner::Loop() {
   Session& s = *session_;
   while (true) {
@@ -262,6 +271,8 @@ void Runner::Loop() {
     if (ShouldStop()) break;
     float dt = NextFrameSeconds();
     BeforeFrame(dt);
+    s.lastFrameDrawn = ShouldDraw();
+    s.runtime.SetRendering(s.lastFrameDrawn);
     s.runtime.Frame(dt);
     // One frame can be asked for under several names (a timed picture and a script's).
     for (size_t i = 1; i < s.shotsThisFrame.size(); ++i) {
@@ -280,7 +291,9 @@ void Runner::Finish(const std::vector<std::string>& errors) {
   Session& s = *session_;
   if (!options_.screenshot.empty() && !s.lastFrameShot && s.graphics) {
     // The run ended without knowing in advance which frame was its last (the
-    // script ran out, the window closed): what is on the target is that frame.
+    // script ran out, the window closed): what is on the target is that frame,
+    // once it is drawn.
+    if (!s.lastFrameDrawn) s.runtime.RenderFrame();
     std::string problem;
     if (!s.graphics->SaveScreenshotNow(options_.screenshot, &problem))
       throw RunError::Failure("cannot write screenshot " + options_.screenshot + ": " + problem);

@@ -49,6 +49,7 @@ class Runner {
   void Loop();
   bool ShouldStop() const;
   void BeforeFrame(float dt);
+  bool ShouldDraw() const;
   void Finish(const std::vector<std::string>& errors);
   float NextFrameSeconds();
 
