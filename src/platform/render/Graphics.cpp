@@ -81,7 +81,7 @@ void Graphics::CreateWindowTarget() {
     height_ = h;
   }
   ++generation_;
-  textures_->SetRenderer(renderer_);
+  textures_->SetRenderer(renderer_, SDL_GetWindowPixelFormat(window_));
 }
 
 void Graphics::CreateSurfaceTarget() {
@@ -101,7 +101,7 @@ void Graphics::CreateSurfaceTarget() {
   surface_ = surface;
   renderer_ = renderer;
   ++generation_;
-  textures_->SetRenderer(renderer_);
+  textures_->SetRenderer(renderer_, kSurfaceFormat);
 }
 
 void Graphics::DestroyTarget() {

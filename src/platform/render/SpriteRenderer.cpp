@@ -1,5 +1,6 @@
 #include "platform/render/SpriteRenderer.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Mathf.hpp"
@@ -52,6 +53,17 @@ bool SpriteRenderer::Draw(DrawContext& context) {
   const float turn = Mathf::Repeat(degrees, kFullTurn);
   const int step = static_cast<int>(std::lround(turn / kDegreesPerTurnStep)) % TextureCache::kTurnSteps;
   const bool upright = context.turnOnCpu ? step == 0 : turn == 0.0f;
+  if (upright && !mirrorX && !mirrorY && context.pixelExact) {
+    const int w = std::max(1, static_cast<int>(std::lround(pixels.x)));
+    const int h = std::max(1, static_cast<int>(std::lround(pixels.y)));
+    SDL_Texture* texture = context.textures->GetExact(sprite.path, w, h);
+    if (!texture) return false;
+    const SDL_Rect dest{DrawContext::PixelLine(centre.x - pixels.x * 0.5f), DrawContext::PixelLine(centre.y - pixels.y * 0.5f),
+                        w, h};
+    context.Flush();
+    context.Copy(texture, nullptr, dest, tint);
+    return true;
+  }
   if (upright && !mirrorX && !mirrorY) {
     SDL_Texture* texture = context.textures->Get(sprite.path, static_cast<int>(std::ceil(pixels.x)),
                                                  static_cast<int>(std::ceil(pixels.y)));

@@ -24,6 +24,7 @@ constexpr int kCheckerCells = 8;
 constexpr Uint32 kMagenta = 0xffff00ff;
 constexpr Uint32 kBlack = 0xff000000;
 constexpr float kFullTurn = 360.0f;
+constexpr int kBitsPerPixel = 32;
 
 bool EndsWith(const std::string& s, const char* suffix) {
   const size_t n = std::char_traits<char>::length(suffix);
@@ -42,6 +43,7 @@ size_t Pixels(SDL_Texture* texture) {
 
 TextureCache::~TextureCache() {
   Clear();
+  for (auto& [path, picture] : pictures_) ReleaseMaster(picture);
   for (auto& [path, picture] : pictures_)
     if (picture.upright) SDL_FreeSurface(picture.upright);
 }
@@ -55,33 +57,50 @@ int TextureCache::StepSize(int pixels) {
   return std::min(size, kMaxTextureSide);
 }
 
-void TextureCache::SetRenderer(SDL_Renderer* renderer) {
+void TextureCache::SetRenderer(SDL_Renderer* renderer, uint32_t targetFormat) {
+  static_assert(kDefaultFormat == SDL_PIXELFORMAT_ARGB8888);
   Clear();
   renderer_ = renderer;
+  // Art keeps its alpha: a target without one gets the same channel order with it.
+  if (SDL_ISPIXELFORMAT_ALPHA(targetFormat) && SDL_BITSPERPIXEL(targetFormat) == kBitsPerPixel) {
+    textureFormat_ = targetFormat;
+  } else {
+    textureFormat_ = targetFormat == SDL_PIXELFORMAT_BGR888 ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888;
+  }
 }
 
 void TextureCache::ReleasePicture(Picture& picture) {
   if (renderer_) {
-    for (Raster& r : picture.rasters) SDL_DestroyTexture(r.texture);
-    for (TurnedRaster& t : picture.turned) SDL_DestroyTexture(t.turned.texture);
+    for (Raster& r : picture.rasters) Release(r.texture);
+    for (Raster& r : picture.exact) Release(r.texture);
+    for (TurnedRaster& t : picture.turned) Release(t.turned.texture);
   }
   picture.rasters.clear();
+  picture.exact.clear();
   picture.turned.clear();
+  ReleaseMaster(picture);
 }
 
 void TextureCache::Clear() {
   for (auto& [path, picture] : pictures_) ReleasePicture(picture);
   if (placeholder_ && renderer_) SDL_DestroyTexture(placeholder_);
   placeholder_ = nullptr;
+  opaque_.clear();
   residentPixels_ = 0;
 }
 
-SDL_Texture* TextureCache::Get(const std::string& path, int pixelW, int pixelH) {
-  if (!renderer_) return nullptr;
+TextureCache::Picture& TextureCache::Find(const std::string& path) {
   auto it = pictures_.find(path);
   if (it == pictures_.end()) it = pictures_.emplace(path, Picture{}).first;
-  Picture& picture = it->second;
-  if (!picture.loaded) Load(path, picture);
+  if (!it->second.loaded) Load(path, it->second);
+  return it->second;
+}
+
+bool TextureCache::IsOpaque(const SDL_Texture* texture) const { return opaque_.count(texture) != 0; }
+
+SDL_Texture* TextureCache::Get(const std::string& path, int pixelW, int pixelH) {
+  if (!renderer_) return nullptr;
+  Picture& picture = Find(path);
   if (picture.failed) return Placeholder();
 
   int width = picture.naturalWidth, height = picture.naturalHeight;
@@ -107,10 +126,7 @@ TextureCache::Turned TextureCache::GetTurned(const std::string& path, float pixe
                                              bool mirrorY) {
   Turned fallback;
   if (!renderer_) return fallback;
-  auto it = pictures_.find(path);
-  if (it == pictures_.end()) it = pictures_.emplace(path, Picture{}).first;
-  Picture& picture = it->second;
-  if (!picture.loaded) Load(path, picture);
+  Picture& picture = Find(path);
   auto placeholder = [&] {
     fallback.texture = Placeholder();
     fallback.width = fallback.height = fallback.uprightWidth = fallback.uprightHeight = kCheckerCells;
@@ -136,6 +152,7 @@ TextureCache::Turned TextureCache::GetTurned(const std::string& path, float pixe
   if (!upright) return placeholder();
   const float degrees = kFullTurn * static_cast<float>(step) / kTurnSteps;
   SDL_Surface* surface = SurfaceTurner::Turn(upright, width, height, degrees, mirrorX, mirrorY);
+  if (surface) surface = ToTargetFormat(surface);
   SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
   TurnedRaster made;
   made.uprightWidth = width;
@@ -161,13 +178,116 @@ TextureCache::Turned TextureCache::GetTurned(const std::string& path, float pixe
 }
 
 bool TextureCache::NaturalSize(const std::string& path, int* width, int* height) {
-  auto it = pictures_.find(path);
-  if (it == pictures_.end()) it = pictures_.emplace(path, Picture{}).first;
-  if (!it->second.loaded) Load(path, it->second);
-  if (it->second.failed) return false;
-  if (width) *width = it->second.naturalWidth;
-  if (height) *height = it->second.naturalHeight;
+  const Picture& picture = Find(path);
+  if (picture.failed) return false;
+  if (width) *width = picture.naturalWidth;
+  if (height) *height = picture.naturalHeight;
   return true;
+}
+
+SDL_Texture* TextureCache::GetExact(const std::string& path, int pixelW, int pixelH) {
+  if (!renderer_) return nullptr;
+  Picture& picture = Find(path);
+  if (picture.failed) return Placeholder();
+  const int width = std::clamp(pixelW, 1, kMaxTextureSide);
+  const int height = std::clamp(pixelH, 1, kMaxTextureSide);
+  for (Raster& r : picture.exact) {
+    if (r.width == width && r.height == height) {
+      r.lastUsed = frame_;
+      return r.texture;
+    }
+  }
+  SDL_Surface* master = Master(path, picture, width, height);
+  if (!master) return Placeholder();
+  SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, kBitsPerPixel, textureFormat_);
+  if (!sized) return Placeholder();
+  if (master->w == width && master->h == height) {
+    SDL_BlitSurface(master, nullptr, sized, nullptr);
+  } else {
+    // The smoothing the renderer's own stretch would give, done once per size.
+    SDL_SoftStretchLinear(master, nullptr, sized, nullptr);
+  }
+  Raster made;
+  made.width = width;
+  made.height = height;
+  made.texture = Upload(sized, &made.opaque);
+  made.lastUsed = frame_;
+  if (!made.texture) return Placeholder();
+  if (picture.exact.size() >= static_cast<size_t>(kMaxSizesPerPicture)) {
+    auto oldest = std::min_element(picture.exact.begin(), picture.exact.end(),
+                                   [](const Raster& a, const Raster& b) { return a.lastUsed < b.lastUsed; });
+    EvictExact(picture, static_cast<size_t>(oldest - picture.exact.begin()));
+  }
+  picture.exact.push_back(made);
+  residentPixels_ += static_cast<size_t>(width) * static_cast<size_t>(height);
+  TrimToBudget();
+  return made.texture;
+}
+
+SDL_Surface* TextureCache::Master(const std::string& path, Picture& picture, int width, int height) {
+  const int stepW = picture.vector ? StepSize(width) : picture.naturalWidth;
+  const int stepH = picture.vector ? StepSize(height) : picture.naturalHeight;
+  picture.masterUsed = frame_;
+  if (picture.master && picture.masterWidth == stepW && picture.masterHeight == stepH) return picture.master;
+  ReleaseMaster(picture);
+  SDL_Surface* surface = nullptr;
+  if (picture.vector) {
+    surface = RasteriseSurface(path, picture, stepW, stepH);
+    if (surface) ++rasterisations_;
+  } else if (picture.upright) {
+    surface = SDL_DuplicateSurface(picture.upright);
+  }
+  if (surface) surface = ToTargetFormat(surface);
+  if (!surface) return nullptr;
+  SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+  picture.master = surface;
+  picture.masterWidth = stepW;
+  picture.masterHeight = stepH;
+  residentPixels_ += MasterPixels(picture);
+  return surface;
+}
+
+size_t TextureCache::MasterPixels(const Picture& picture) const {
+  return picture.master ? static_cast<size_t>(picture.master->w) * static_cast<size_t>(picture.master->h) : 0;
+}
+
+void TextureCache::ReleaseMaster(Picture& picture) {
+  if (!picture.master) return;
+  residentPixels_ -= std::min(residentPixels_, MasterPixels(picture));
+  SDL_FreeSurface(picture.master);
+  picture.master = nullptr;
+}
+
+SDL_Surface* TextureCache::ToTargetFormat(SDL_Surface* surface) {
+  if (surface->format->format == textureFormat_) return surface;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, textureFormat_, 0);
+  SDL_FreeSurface(surface);
+  return converted;
+}
+
+SDL_Texture* TextureCache::Upload(SDL_Surface* surface, bool* opaque) {
+  surface = ToTargetFormat(surface);
+  if (!surface) return nullptr;
+  // Opaque art is copied without blending, which is several times faster.
+  bool solid = surface->format->Amask != 0 && surface->format->BytesPerPixel == sizeof(Uint32);
+  const Uint32 alpha = surface->format->Amask;
+  for (int y = 0; solid && y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      if ((row[x] & alpha) != alpha) {
+        solid = false;
+        break;
+      }
+    }
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_FreeSurface(surface);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  if (solid) opaque_.insert(texture);
+  if (opaque) *opaque = solid;
+  return texture;
 }
 
 void TextureCache::Load(const std::string& path, Picture& picture) {
@@ -238,14 +358,12 @@ SDL_Texture* TextureCache::Rasterise(const std::string& path, Picture& picture, 
 
 SDL_Texture* TextureCache::MakeTexture(const std::string& path, Picture& picture, SDL_Surface* surface, int keyWidth,
                                        int keyHeight) {
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  SDL_FreeSurface(surface);
+  bool opaque = false;
+  SDL_Texture* texture = Upload(surface, &opaque);
   if (!texture) {
     Fail(path, picture, SDL_GetError());
     return nullptr;
   }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   if (picture.rasters.size() >= static_cast<size_t>(kMaxSizesPerPicture)) {
     auto oldest = std::min_element(picture.rasters.begin(), picture.rasters.end(),
                                    [](const Raster& a, const Raster& b) { return a.lastUsed < b.lastUsed; });
@@ -258,6 +376,7 @@ SDL_Texture* TextureCache::MakeTexture(const std::string& path, Picture& picture
   r.height = keyHeight;
   r.texture = texture;
   r.lastUsed = frame_;
+  r.opaque = opaque;
   picture.rasters.push_back(r);
   residentPixels_ += Pixels(texture);
   TrimToBudget();
@@ -271,7 +390,13 @@ void TextureCache::Fail(const std::string& path, Picture& picture, const std::st
 
 void TextureCache::Release(SDL_Texture* texture) {
   residentPixels_ -= std::min(residentPixels_, Pixels(texture));
+  opaque_.erase(texture);
   SDL_DestroyTexture(texture);
+}
+
+void TextureCache::EvictExact(Picture& picture, size_t index) {
+  Release(picture.exact[index].texture);
+  picture.exact.erase(picture.exact.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 void TextureCache::Evict(Picture& picture, size_t index) {
@@ -285,31 +410,39 @@ void TextureCache::EvictTurned(Picture& picture, size_t index) {
 }
 
 void TextureCache::TrimToBudget() {
+  enum class Kind { Stepped, Exact, Turned, Master };
   while (residentPixels_ > budgetPixels_) {
     Picture* victim = nullptr;
     size_t index = 0;
-    bool turned = false;
+    Kind kind = Kind::Stepped;
     uint64_t oldest = frame_;
-    auto consider = [&](Picture& picture, const auto& list, bool isTurned) {
+    auto consider = [&](Picture& picture, const auto& list, Kind listKind) {
       for (size_t i = 0; i < list.size(); ++i) {
         if (list[i].lastUsed < oldest) {
           oldest = list[i].lastUsed;
           victim = &picture;
           index = i;
-          turned = isTurned;
+          kind = listKind;
         }
       }
     };
     for (auto& [path, picture] : pictures_) {
-      consider(picture, picture.rasters, false);
-      consider(picture, picture.turned, true);
+      consider(picture, picture.rasters, Kind::Stepped);
+      consider(picture, picture.exact, Kind::Exact);
+      consider(picture, picture.turned, Kind::Turned);
+      if (picture.master && picture.masterUsed < oldest) {
+        oldest = picture.masterUsed;
+        victim = &picture;
+        kind = Kind::Master;
+      }
     }
     // Everything left is in use this frame: going over the budget beats flicker.
     if (!victim) return;
-    if (turned) {
-      EvictTurned(*victim, index);
-    } else {
-      Evict(*victim, index);
+    switch (kind) {
+      case Kind::Stepped: Evict(*victim, index); break;
+      case Kind::Exact: EvictExact(*victim, index); break;
+      case Kind::Turned: EvictTurned(*victim, index); break;
+      case Kind::Master: ReleaseMaster(*victim); break;
     }
   }
 }

@@ -52,6 +52,8 @@ void UiPainter::Begin(SDL_Renderer* renderer, unsigned generation, TextureCache&
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  pixelExact_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void UiPainter::End() {
@@ -66,7 +68,8 @@ SDL_Texture* UiPainter::SpriteTexture(const Sprite& sprite, Vec2 canvasSize) {
   const float s = metrics_.scaleFactor();
   const int w = std::max(1, static_cast<int>(std::lround(canvasSize.x * s)));
   const int h = std::max(1, static_cast<int>(std::lround(canvasSize.y * s)));
-  return textures_->Get(sprite.path, w, h);
+  // In software, at the very size it covers, so that the copy is 1:1.
+  return pixelExact_ ? textures_->GetExact(sprite.path, w, h) : textures_->Get(sprite.path, w, h);
 }
 
 void UiPainter::Draw(const std::vector<UiVertex>& triangles, SDL_Texture* texture) {
@@ -134,7 +137,11 @@ void UiPainter::DrawQuads(ImageMesh& mesh, const Affine2& toCanvas, Color color,
     // An opaque fill needs no blending, and the software renderer then fills by rows.
     if (a == kOpaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   }
+  // Opaque art in an opaque colour covers what is below: no blending.
+  const bool solid = texture && a == kOpaque && textures_ && textures_->IsOpaque(texture);
+  if (solid) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
   for (const ImageMesh::Quad& q : mesh.quads()) DrawUpright(q, toCanvas, texture, textureW, textureH);
+  if (solid) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   if (!texture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 

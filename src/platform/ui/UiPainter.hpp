@@ -74,6 +74,7 @@ class UiPainter {
   ImageMesh mesh_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<PixelRect> clips_;
+  bool pixelExact_ = false;  // a software renderer: pictures at their drawn size
 };
 
 }  // namespace hh
