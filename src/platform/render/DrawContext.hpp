@@ -7,6 +7,7 @@
 
 #include "platform/core/Color.hpp"
 #include "platform/render/CameraView.hpp"
+#include "platform/render/PictureCopier.hpp"
 #include "platform/render/TextureCache.hpp"
 
 namespace hh {
@@ -52,23 +53,16 @@ struct DrawContext {
     quads->texture = nullptr;
   }
 
-  // Copies src of the texture onto dst in the tint, blending only where the
-  // art or the tint lets what is below show through.
+  // Copies src of the texture onto dst in the tint (see PictureCopier).
   void Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& dst, SDL_Color tint) const {
-    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture, tint.a);
-    const bool solid = tint.a == SDL_ALPHA_OPAQUE && textures && textures->IsOpaque(texture);
-    if (solid) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer, texture, src, &dst);
-    // The copy took its state with it; geometry drawn later in this picture carries its own.
-    if (solid) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, SDL_ALPHA_OPAQUE, SDL_ALPHA_OPAQUE, SDL_ALPHA_OPAQUE);
-    SDL_SetTextureAlphaMod(texture, SDL_ALPHA_OPAQUE);
+    PictureCopier::Copy(renderer, *textures, texture, src, dst, tint, static_cast<int>(view.width),
+                        static_cast<int>(view.height));
   }
 
-  // The pixel line nearest to a position in pixels: pieces that share an edge
+  // The pixel line at or before a position in pixels, where the renderer's own
+  // placing of a stretched picture puts its corner; pieces that share an edge
   // end and start on the same line.
-  static int PixelLine(float px) { return static_cast<int>(std::floor(px + 0.5f)); }
+  static int PixelLine(float px) { return static_cast<int>(std::floor(px)); }
 
   static SDL_Color ToSdl(Color c) {
     auto channel = [](float v) {

@@ -72,8 +72,16 @@ bool SpriteRenderer::Draw(DrawContext& context) {
     return true;
   }
   if (context.turnOnCpu) {
-    const TextureCache::Turned turned = context.textures->GetTurned(sprite.path, pixels.x, pixels.y, step, mirrorX, mirrorY);
+    const TextureCache::Turned turned =
+        context.textures->GetTurned(sprite.path, pixels.x, pixels.y, step, mirrorX, mirrorY, context.pixelExact);
     if (!turned.texture) return false;
+    if (context.pixelExact && !context.textures->IsPlaceholder(turned.texture)) {
+      const SDL_Rect dest{DrawContext::PixelLine(centre.x - turned.width * 0.5f),
+                          DrawContext::PixelLine(centre.y - turned.height * 0.5f), turned.width, turned.height};
+      context.Flush();
+      context.Copy(turned.texture, nullptr, dest, tint);
+      return true;
+    }
     const float k = pixels.x / static_cast<float>(turned.uprightWidth);
     const Vec2 half = Vec2{static_cast<float>(turned.width), static_cast<float>(turned.height)} * (0.5f * k);
     QueueUpright(context, turned.texture, centre, half, tint);

@@ -25,6 +25,8 @@ constexpr Uint32 kMagenta = 0xffff00ff;
 constexpr Uint32 kBlack = 0xff000000;
 constexpr float kFullTurn = 360.0f;
 constexpr int kBitsPerPixel = 32;
+// Pictures of fewer cells than this are copied whole: their cells would cost more calls than they save.
+constexpr int kCoveredCells = 6;
 
 bool EndsWith(const std::string& s, const char* suffix) {
   const size_t n = std::char_traits<char>::length(suffix);
@@ -86,6 +88,7 @@ void TextureCache::Clear() {
   if (placeholder_ && renderer_) SDL_DestroyTexture(placeholder_);
   placeholder_ = nullptr;
   opaque_.clear();
+  coverage_.clear();
   residentPixels_ = 0;
 }
 
@@ -97,6 +100,11 @@ TextureCache::Picture& TextureCache::Find(const std::string& path) {
 }
 
 bool TextureCache::IsOpaque(const SDL_Texture* texture) const { return opaque_.count(texture) != 0; }
+
+const Coverage* TextureCache::CoverageOf(const SDL_Texture* texture) const {
+  auto it = coverage_.find(texture);
+  return it == coverage_.end() ? nullptr : &it->second;
+}
 
 SDL_Texture* TextureCache::Get(const std::string& path, int pixelW, int pixelH) {
   if (!renderer_) return nullptr;
@@ -123,7 +131,7 @@ SDL_Texture* TextureCache::Get(const std::string& path, int pixelW, int pixelH) 
 }
 
 TextureCache::Turned TextureCache::GetTurned(const std::string& path, float pixelW, float pixelH, int step, bool mirrorX,
-                                             bool mirrorY) {
+                                             bool mirrorY, bool exact) {
   Turned fallback;
   if (!renderer_) return fallback;
   Picture& picture = Find(path);
@@ -137,8 +145,11 @@ TextureCache::Turned TextureCache::GetTurned(const std::string& path, float pixe
   // One side steps and the other follows the asked shape, so the turned
   // picture scales evenly to the size it is drawn at.
   pixelW = std::max(pixelW, 1.0f);
-  const int width = StepSize(static_cast<int>(std::ceil(pixelW)));
-  const int height = std::clamp(static_cast<int>(std::lround(width * (pixelH / pixelW))), 1, kMaxTextureSide);
+  const int steppedW = StepSize(static_cast<int>(std::ceil(pixelW)));
+  const int steppedH = std::clamp(static_cast<int>(std::lround(steppedW * (pixelH / pixelW))), 1, kMaxTextureSide);
+  // Exact turns sample the stepped upright picture, so a new size costs a turn, not a rasterisation.
+  const int width = exact ? std::clamp(static_cast<int>(std::lround(pixelW)), 1, kMaxTextureSide) : steppedW;
+  const int height = exact ? std::clamp(static_cast<int>(std::lround(pixelH)), 1, kMaxTextureSide) : steppedH;
   step = ((step % kTurnSteps) + kTurnSteps) % kTurnSteps;
   const int mirror = (mirrorX ? 1 : 0) | (mirrorY ? 2 : 0);
   for (TurnedRaster& t : picture.turned) {
@@ -148,7 +159,7 @@ TextureCache::Turned TextureCache::GetTurned(const std::string& path, float pixe
     }
   }
 
-  SDL_Surface* upright = Upright(path, picture, width, height);
+  SDL_Surface* upright = Upright(path, picture, steppedW, steppedH);
   if (!upright) return placeholder();
   const float degrees = kFullTurn * static_cast<float>(step) / kTurnSteps;
   SDL_Surface* surface = SurfaceTurner::Turn(upright, width, height, degrees, mirrorX, mirrorY);
@@ -268,24 +279,17 @@ SDL_Surface* TextureCache::ToTargetFormat(SDL_Surface* surface) {
 SDL_Texture* TextureCache::Upload(SDL_Surface* surface, bool* opaque) {
   surface = ToTargetFormat(surface);
   if (!surface) return nullptr;
-  // Opaque art is copied without blending, which is several times faster.
-  bool solid = surface->format->Amask != 0 && surface->format->BytesPerPixel == sizeof(Uint32);
-  const Uint32 alpha = surface->format->Amask;
-  for (int y = 0; solid && y < surface->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-    for (int x = 0; x < surface->w; ++x) {
-      if ((row[x] & alpha) != alpha) {
-        solid = false;
-        break;
-      }
-    }
-  }
+  // Opaque art is copied without blending, which is several times faster;
+  // big art that is partly clear is copied by its cells.
+  Coverage coverage = Coverage::Of(surface);
+  const bool solid = coverage.AllOpaque();
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   SDL_FreeSurface(surface);
   if (!texture) return nullptr;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   if (solid) opaque_.insert(texture);
+  if (!solid && coverage.columns * coverage.rows >= kCoveredCells) coverage_.emplace(texture, std::move(coverage));
   if (opaque) *opaque = solid;
   return texture;
 }
@@ -342,7 +346,13 @@ SDL_Surface* TextureCache::Upright(const std::string& path, Picture& picture, in
   if (!picture.vector) return picture.upright;
   if (picture.upright && picture.uprightWidth == width && picture.uprightHeight == height) return picture.upright;
   if (picture.upright) SDL_FreeSurface(picture.upright);
+  // Kept in the turner's format, so that each turn reads it as it is.
   picture.upright = RasteriseSurface(path, picture, width, height);
+  if (picture.upright && picture.upright->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(picture.upright, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(picture.upright);
+    picture.upright = converted;
+  }
   picture.uprightWidth = width;
   picture.uprightHeight = height;
   if (picture.upright) ++rasterisations_;
@@ -391,6 +401,7 @@ void TextureCache::Fail(const std::string& path, Picture& picture, const std::st
 void TextureCache::Release(SDL_Texture* texture) {
   residentPixels_ -= std::min(residentPixels_, Pixels(texture));
   opaque_.erase(texture);
+  coverage_.erase(texture);
   SDL_DestroyTexture(texture);
 }
 

@@ -6,6 +6,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/render/Coverage.hpp"
+
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -58,10 +60,14 @@ class TextureCache {
   SDL_Texture* GetExact(const std::string& path, int pixelW, int pixelH);
   // Every pixel of the texture is opaque: it can be copied without blending.
   bool IsOpaque(const SDL_Texture* texture) const;
+  // Which cells of a big picture are clear or opaque; null for small or opaque ones.
+  const Coverage* CoverageOf(const SDL_Texture* texture) const;
   // The picture stretched to about pixelW x pixelH (a step up in width, the
   // height keeping the asked shape), mirrored, then turned anticlockwise by
   // step / kTurnSteps of a turn. The placeholder, unturned, when unreadable.
-  Turned GetTurned(const std::string& path, float pixelW, float pixelH, int step, bool mirrorX, bool mirrorY);
+  // exact: turned from exactly pixelW x pixelH (rounded), for a 1:1 copy.
+  Turned GetTurned(const std::string& path, float pixelW, float pixelH, int step, bool mirrorX, bool mirrorY,
+                   bool exact = false);
   bool IsPlaceholder(const SDL_Texture* texture) const { return texture && texture == placeholder_; }
   // The raster pictures' own size, or the vector ones' document size; false if unreadable.
   bool NaturalSize(const std::string& path, int* width, int* height);
@@ -136,6 +142,7 @@ class TextureCache {
   SDL_Renderer* renderer_ = nullptr;
   uint32_t textureFormat_ = kDefaultFormat;
   std::unordered_set<const SDL_Texture*> opaque_;
+  std::unordered_map<const SDL_Texture*, Coverage> coverage_;
   SDL_Texture* placeholder_ = nullptr;
   std::unordered_map<std::string, Picture> pictures_;
   size_t budgetPixels_ = kDefaultBudgetPixels;

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "platform/render/PictureCopier.hpp"
 #include "platform/render/TextureCache.hpp"
 
 namespace hh {
@@ -52,6 +53,7 @@ void UiPainter::Begin(SDL_Renderer* renderer, unsigned generation, TextureCache&
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_GetRendererOutputSize(renderer_, &targetW_, &targetH_);
   SDL_RendererInfo info;
   pixelExact_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -88,7 +90,7 @@ void UiPainter::Draw(const std::vector<UiVertex>& triangles, SDL_Texture* textur
 }
 
 void UiPainter::DrawUpright(const ImageMesh::Quad& q, const Affine2& toCanvas, SDL_Texture* texture, int textureW,
-                            int textureH) {
+                            int textureH, SDL_Color tint) {
   // Each edge goes to its nearest pixel line by itself, so pieces that share an
   // edge (and hold the same number for it) end and start on the same line. A
   // fractional rectangle would have its corner and its size cut down separately
@@ -111,7 +113,7 @@ void UiPainter::DrawUpright(const ImageMesh::Quad& q, const Affine2& toCanvas, S
   const int flip = (toCanvas.a < 0.0f ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) |
                    (toCanvas.d < 0.0f ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
   if (flip == SDL_FLIP_NONE) {
-    SDL_RenderCopy(renderer_, texture, &src, &dst);
+    PictureCopier::Copy(renderer_, *textures_, texture, &src, dst, tint, targetW_, targetH_);
   } else {
     SDL_RenderCopyEx(renderer_, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
   }
@@ -137,11 +139,7 @@ void UiPainter::DrawQuads(ImageMesh& mesh, const Affine2& toCanvas, Color color,
     // An opaque fill needs no blending, and the software renderer then fills by rows.
     if (a == kOpaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   }
-  // Opaque art in an opaque colour covers what is below: no blending.
-  const bool solid = texture && a == kOpaque && textures_ && textures_->IsOpaque(texture);
-  if (solid) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  for (const ImageMesh::Quad& q : mesh.quads()) DrawUpright(q, toCanvas, texture, textureW, textureH);
-  if (solid) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  for (const ImageMesh::Quad& q : mesh.quads()) DrawUpright(q, toCanvas, texture, textureW, textureH, {r, g, b, a});
   if (!texture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 

@@ -11,6 +11,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Color;
 
 namespace hh {
 
@@ -64,7 +65,7 @@ class UiPainter {
   };
   void ApplyClip();
   void DrawUpright(const ImageMesh::Quad& quad, const Affine2& toCanvas, SDL_Texture* texture, int textureW,
-                   int textureH);
+                   int textureH, SDL_Color tint);
 
   SDL_Renderer* renderer_ = nullptr;
   unsigned generation_ = 0;
@@ -74,7 +75,9 @@ class UiPainter {
   ImageMesh mesh_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<PixelRect> clips_;
-  bool pixelExact_ = false;  // a software renderer: pictures at their drawn size
+  bool pixelExact_ = false;
+  int targetW_ = 0;  // the target in pixels, to copy only what lands on it
+  int targetH_ = 0;  // a software renderer: pictures at their drawn size
 };
 
 }  // namespace hh
