@@ -81,6 +81,8 @@ void Graphics::CreateWindowTarget() {
     height_ = h;
   }
   ++generation_;
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   textures_->SetRenderer(renderer_, SDL_GetWindowPixelFormat(window_));
 }
 
@@ -101,6 +103,7 @@ void Graphics::CreateSurfaceTarget() {
   surface_ = surface;
   renderer_ = renderer;
   ++generation_;
+  software_ = true;
   textures_->SetRenderer(renderer_, kSurfaceFormat);
 }
 
@@ -163,6 +166,14 @@ Color Graphics::ReadPixel(int x, int y) {
 void Graphics::Render() {
   if (!renderer_) return;
   textures_->BeginFrame();
+  const uint64_t frame = Runtime::HasCurrent() ? Runtime::Current().clock().frameCount : 0;
+  // A screenshot shows exactly its frame, never a frozen world.
+  if (frozen_.BeginFrame(renderer_, software_, frame, width_, height_, !screenshotPath_.empty())) return;
+  DrawWorld();
+}
+
+void Graphics::DrawWorld() {
+  if (!renderer_) return;
   Camera* camera = Camera::main();
   const SDL_Color bg = DrawContext::ToSdl(camera ? camera->backgroundColor : Color::Black());
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

@@ -75,7 +75,6 @@ struct Runner::Session {
   std::vector<std::string> shotsThisFrame;
   std::vector<double> pendingShotTimes;  // sorted
   bool lastFrameShot = false;
-  bool lastFrameDrawn = false;
   bool sound = false;
   Uint64 lastCounter = 0;
 };
@@ -271,8 +270,7 @@ void Runner::Loop() {
     if (ShouldStop()) break;
     float dt = NextFrameSeconds();
     BeforeFrame(dt);
-    s.lastFrameDrawn = ShouldDraw();
-    s.runtime.SetRendering(s.lastFrameDrawn);
+    s.runtime.SetRendering(ShouldDraw());
     s.runtime.Frame(dt);
     // One frame can be asked for under several names (a timed picture and a script's).
     for (size_t i = 1; i < s.shotsThisFrame.size(); ++i) {
@@ -291,9 +289,10 @@ void Runner::Finish(const std::vector<std::string>& errors) {
   Session& s = *session_;
   if (!options_.screenshot.empty() && !s.lastFrameShot && s.graphics) {
     // The run ended without knowing in advance which frame was its last (the
-    // script ran out, the window closed): what is on the target is that frame,
-    // once it is drawn.
-    if (!s.lastFrameDrawn) s.runtime.RenderFrame();
+    // script ran out, the window closed): the state it left is that frame.
+    // Drawn again in full: a frozen world under a panel may be a few frames old.
+    s.graphics->frozen().Forget();
+    s.runtime.RenderFrame();
     std::string problem;
     if (!s.graphics->SaveScreenshotNow(options_.screenshot, &problem))
       throw RunError::Failure("cannot write screenshot " + options_.screenshot + ": " + problem);

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "platform/render/FrozenBackdrop.hpp"
 #include "platform/render/PictureCopier.hpp"
 #include "platform/render/TextureCache.hpp"
 
@@ -44,14 +45,15 @@ UiPainter::UiPainter() {
 UiPainter::~UiPainter() = default;
 
 void UiPainter::Begin(SDL_Renderer* renderer, unsigned generation, TextureCache& textures,
-                      const ScreenMetrics& metrics, FontLibrary& fonts) {
+                      const ScreenMetrics& metrics, FontLibrary& fonts, FrozenBackdrop* frozen) {
   renderer_ = renderer;
+  frozen_ = frozen;
   generation_ = generation;
   textures_ = &textures;
   metrics_ = metrics;
   fonts_ = &fonts;
   clips_.clear();
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  ApplyClip();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_GetRendererOutputSize(renderer_, &targetW_, &targetH_);
   SDL_RendererInfo info;
@@ -60,6 +62,7 @@ void UiPainter::Begin(SDL_Renderer* renderer, unsigned generation, TextureCache&
 
 void UiPainter::End() {
   clips_.clear();
+  frozen_ = nullptr;
   if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
   renderer_ = nullptr;
   textures_ = nullptr;
@@ -102,6 +105,19 @@ void UiPainter::DrawUpright(const ImageMesh::Quad& q, const Affine2& toCanvas, S
   // Under half a pixel: the pieces either side meet over it.
   if (dst.w == 0 || dst.h == 0) return;
   if (!texture) {
+    const bool wholeTarget = clips_.empty() && dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= targetW_ &&
+                             dst.y + dst.h >= targetH_ && tint.a > 0;
+    if (wholeTarget && frozen_) {
+      const uint32_t rgba = (uint32_t{tint.r} << 24) | (uint32_t{tint.g} << 16) | (uint32_t{tint.b} << 8) | tint.a;
+      if (frozen_->AtFill(rgba)) {
+        // The frozen picture holds this fill and all below it; what follows is drawn again.
+        ApplyClip();
+        return;
+      }
+      SDL_RenderFillRect(renderer_, &dst);
+      frozen_->Capture(rgba);
+      return;
+    }
     SDL_RenderFillRect(renderer_, &dst);
     return;
   }
@@ -175,6 +191,12 @@ void UiPainter::PopClip() {
 
 void UiPainter::ApplyClip() {
   if (!renderer_) return;
+  if (frozen_ && frozen_->reusing()) {
+    // Everything under the frozen picture's fill is in the picture already.
+    const SDL_Rect nothing{-1, -1, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &nothing);
+    return;
+  }
   if (clips_.empty()) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
