@@ -13,8 +13,7 @@ class TextureCache;
 // picture whose coverage is known goes cell by cell, only over the part that
 // is on the target: clear cells are skipped and opaque ones copied without
 // blending. Anything else is one copy, blended unless the picture and the
-// tint are opaque. The texture's own tint and blending are left as they were found
-// (white, blended).
+// tint are opaque. The copies leave the tint set on the textures.
 class PictureCopier {
  public:
   static void Copy(SDL_Renderer* renderer, const TextureCache& textures, SDL_Texture* texture, const SDL_Rect* src,

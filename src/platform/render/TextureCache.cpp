@@ -25,8 +25,9 @@ constexpr Uint32 kMagenta = 0xffff00ff;
 constexpr Uint32 kBlack = 0xff000000;
 constexpr float kFullTurn = 360.0f;
 constexpr int kBitsPerPixel = 32;
-// Pictures of fewer cells than this are copied whole: their cells would cost more calls than they save.
-constexpr int kCoveredCells = 6;
+// Pictures of fewer cells than this (512x256 pixels) are copied whole: their
+// cells would cost more calls, and their twins more memory, than they save.
+constexpr int kCoveredCells = 32;
 
 bool EndsWith(const std::string& s, const char* suffix) {
   const size_t n = std::char_traits<char>::length(suffix);
@@ -59,10 +60,11 @@ int TextureCache::StepSize(int pixels) {
   return std::min(size, kMaxTextureSide);
 }
 
-void TextureCache::SetRenderer(SDL_Renderer* renderer, uint32_t targetFormat) {
+void TextureCache::SetRenderer(SDL_Renderer* renderer, uint32_t targetFormat, bool smoothScaling) {
   static_assert(kDefaultFormat == SDL_PIXELFORMAT_ARGB8888);
   Clear();
   renderer_ = renderer;
+  smoothScaling_ = smoothScaling;
   // Art keeps its alpha: a target without one gets the same channel order with it.
   if (SDL_ISPIXELFORMAT_ALPHA(targetFormat) && SDL_BITSPERPIXEL(targetFormat) == kBitsPerPixel) {
     textureFormat_ = targetFormat;
@@ -89,6 +91,7 @@ void TextureCache::Clear() {
   placeholder_ = nullptr;
   opaque_.clear();
   coverage_.clear();
+  solidTwins_.clear();
   residentPixels_ = 0;
 }
 
@@ -100,6 +103,11 @@ TextureCache::Picture& TextureCache::Find(const std::string& path) {
 }
 
 bool TextureCache::IsOpaque(const SDL_Texture* texture) const { return opaque_.count(texture) != 0; }
+
+SDL_Texture* TextureCache::SolidTwin(const SDL_Texture* texture) const {
+  auto it = solidTwins_.find(texture);
+  return it == solidTwins_.end() ? nullptr : it->second;
+}
 
 const Coverage* TextureCache::CoverageOf(const SDL_Texture* texture) const {
   auto it = coverage_.find(texture);
@@ -175,7 +183,7 @@ TextureCache::Turned TextureCache::GetTurned(const std::string& path, float pixe
   if (surface) SDL_FreeSurface(surface);
   if (!texture) return placeholder();
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  SDL_SetTextureScaleMode(texture, smoothScaling_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   ++rasterisations_;
   if (picture.turned.size() >= static_cast<size_t>(kMaxTurnedPerPicture)) {
     auto oldest = std::min_element(picture.turned.begin(), picture.turned.end(),
@@ -239,6 +247,12 @@ SDL_Surface* TextureCache::Master(const std::string& path, Picture& picture, int
   const int stepW = picture.vector ? StepSize(width) : picture.naturalWidth;
   const int stepH = picture.vector ? StepSize(height) : picture.naturalHeight;
   picture.masterUsed = frame_;
+  // A master up to a step larger serves smaller sizes too, so a size that
+  // swings across a step (a pulsing hint, a zoom back and forth) does not
+  // rasterise at every crossing.
+  auto serves = [&](int have, int want) { return have >= want && StepSize(want + 1) >= have; };
+  if (picture.master && picture.vector && serves(picture.masterWidth, stepW) && serves(picture.masterHeight, stepH))
+    return picture.master;
   if (picture.master && picture.masterWidth == stepW && picture.masterHeight == stepH) return picture.master;
   ReleaseMaster(picture);
   SDL_Surface* surface = nullptr;
@@ -284,12 +298,19 @@ SDL_Texture* TextureCache::Upload(SDL_Surface* surface, bool* opaque) {
   Coverage coverage = Coverage::Of(surface);
   const bool solid = coverage.AllOpaque();
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  const bool big = coverage.columns * coverage.rows >= kCoveredCells;
+  SDL_Texture* twin = texture && big ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
   SDL_FreeSurface(surface);
   if (!texture) return nullptr;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  SDL_SetTextureScaleMode(texture, smoothScaling_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   if (solid) opaque_.insert(texture);
-  if (!solid && coverage.columns * coverage.rows >= kCoveredCells) coverage_.emplace(texture, std::move(coverage));
+  if (!solid && big) coverage_.emplace(texture, std::move(coverage));
+  if (twin) {
+    SDL_SetTextureBlendMode(twin, SDL_BLENDMODE_NONE);
+    solidTwins_.emplace(texture, twin);
+    residentPixels_ += Pixels(twin);
+  }
   if (opaque) *opaque = solid;
   return texture;
 }
@@ -402,6 +423,11 @@ void TextureCache::Release(SDL_Texture* texture) {
   residentPixels_ -= std::min(residentPixels_, Pixels(texture));
   opaque_.erase(texture);
   coverage_.erase(texture);
+  if (auto twin = solidTwins_.find(texture); twin != solidTwins_.end()) {
+    residentPixels_ -= std::min(residentPixels_, Pixels(twin->second));
+    SDL_DestroyTexture(twin->second);
+    solidTwins_.erase(twin);
+  }
   SDL_DestroyTexture(texture);
 }
 

@@ -47,7 +47,12 @@ class TextureCache {
   // Drops every texture: they belong to the renderer they were made for.
   // Textures are made in the target's pixel format (an SDL_PIXELFORMAT_*),
   // so that copying them needs no channel swapping.
-  void SetRenderer(SDL_Renderer* renderer, uint32_t targetFormat = kDefaultFormat);
+  // smoothScaling: stretched copies filter linearly. The software renderer's
+  // filtered stretch of blended art goes through temporary surfaces, made and
+  // freed on every copy; there pictures come at the size they are drawn, and
+  // what little is still stretched (the middles of framed panels) is stretched
+  // along runs of one colour, where the nearest texel looks the same.
+  void SetRenderer(SDL_Renderer* renderer, uint32_t targetFormat = kDefaultFormat, bool smoothScaling = true);
   SDL_Renderer* renderer() const { return renderer_; }
 
   // The picture at path (relative to data/art) for drawing at about pixelW x
@@ -62,6 +67,11 @@ class TextureCache {
   bool IsOpaque(const SDL_Texture* texture) const;
   // Which cells of a big picture are clear or opaque; null for small or opaque ones.
   const Coverage* CoverageOf(const SDL_Texture* texture) const;
+  // The same pixels in a texture that always copies without blending, for the
+  // opaque parts of a big picture; null for small ones. A texture whose
+  // blending changes from copy to copy costs the software renderer a new blit
+  // set-up (and a heap allocation) each time, so each keeps one mode.
+  SDL_Texture* SolidTwin(const SDL_Texture* texture) const;
   // The picture stretched to about pixelW x pixelH (a step up in width, the
   // height keeping the asked shape), mirrored, then turned anticlockwise by
   // step / kTurnSteps of a turn. The placeholder, unturned, when unreadable.
@@ -141,8 +151,10 @@ class TextureCache {
 
   SDL_Renderer* renderer_ = nullptr;
   uint32_t textureFormat_ = kDefaultFormat;
+  bool smoothScaling_ = true;
   std::unordered_set<const SDL_Texture*> opaque_;
   std::unordered_map<const SDL_Texture*, Coverage> coverage_;
+  std::unordered_map<const SDL_Texture*, SDL_Texture*> solidTwins_;
   SDL_Texture* placeholder_ = nullptr;
   std::unordered_map<std::string, Picture> pictures_;
   size_t budgetPixels_ = kDefaultBudgetPixels;

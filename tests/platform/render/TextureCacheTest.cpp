@@ -127,16 +127,18 @@ TEST_F(TextureCacheTest, BigArtKnowsItsClearAndOpaqueCells) {
   WriteArt("left.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='256' height='256'>"
                        "<rect x='0' y='0' width='64' height='256' fill='#ff0000'/>"
                        "<rect x='64' y='0' width='64' height='256' fill='#ff0000' fill-opacity='0.5'/></svg>");
-  SDL_Texture* t = cache().GetExact("left.svg", 256, 256);
+  SDL_Texture* t = cache().GetExact("left.svg", 512, 512);
   EXPECT_FALSE(cache().IsOpaque(t));
+  EXPECT_NE(cache().SolidTwin(t), nullptr);
   const Coverage* c = cache().CoverageOf(t);
   ASSERT_NE(c, nullptr);
-  ASSERT_EQ(c->columns, 4);
+  ASSERT_EQ(c->columns, 8);
   for (int row = 0; row < c->rows; ++row) {
     EXPECT_EQ(c->At(0, row), Coverage::kOpaque);
-    EXPECT_EQ(c->At(1, row), Coverage::kMixed);
-    EXPECT_EQ(c->At(3, row), Coverage::kClear);
+    EXPECT_EQ(c->At(2, row), Coverage::kMixed);
+    EXPECT_EQ(c->At(7, row), Coverage::kClear);
   }
+  EXPECT_EQ(cache().CoverageOf(cache().GetExact("left.svg", 256, 256)), nullptr) << "small pictures are copied whole";
 }
 
 TEST_F(TextureCacheTest, RasterArtComesAtItsOwnSize) {
