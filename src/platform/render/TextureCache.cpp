@@ -257,7 +257,7 @@ SDL_Surface* TextureCache::Master(const std::string& path, Picture& picture, int
   ReleaseMaster(picture);
   SDL_Surface* surface = nullptr;
   if (picture.vector) {
-    surface = RasteriseSurface(path, picture, stepW, stepH);
+    surface = RasteriseSurface(path, picture, stepW, stepH, true);
     if (surface) ++rasterisations_;
   } else if (picture.upright) {
     surface = SDL_DuplicateSurface(picture.upright);
@@ -348,12 +348,17 @@ void TextureCache::Load(const std::string& path, Picture& picture) {
   if (copy) MakeTexture(path, picture, copy, picture.naturalWidth, picture.naturalHeight);
 }
 
-SDL_Surface* TextureCache::RasteriseSurface(const std::string& path, Picture& picture, int width, int height) {
+SDL_Surface* TextureCache::RasteriseSurface(const std::string& path, Picture& picture, int width, int height,
+                                            bool boundedByArea) {
   // The rasteriser keeps the document's shape and fits it inside the size it
   // is given; asking for the size that covers both wanted sides keeps the
   // picture sharp when it is drawn stretched.
-  const double scale = std::max(static_cast<double>(width) / std::max(picture.naturalWidth, 1),
-                                static_cast<double>(height) / std::max(picture.naturalHeight, 1));
+  const double docW = std::max(picture.naturalWidth, 1), docH = std::max(picture.naturalHeight, 1);
+  double scale = std::max(width / docW, height / docH);
+  // A picture drawn far out of its shape (a tall gradient across a wide
+  // screen) would need many times the pixels it covers; as many as it covers
+  // do, smoothed to its shape afterwards.
+  if (boundedByArea) scale = std::min(scale, std::sqrt(static_cast<double>(width) * height / (docW * docH)));
   const int rasterW = std::clamp(static_cast<int>(std::ceil(picture.naturalWidth * scale)), 1, kMaxTextureSide);
   const int rasterH = std::clamp(static_cast<int>(std::ceil(picture.naturalHeight * scale)), 1, kMaxTextureSide);
   SDL_RWops* rw = SDL_RWFromConstMem(picture.source.data(), static_cast<int>(picture.source.size()));

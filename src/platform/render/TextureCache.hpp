@@ -133,7 +133,8 @@ class TextureCache {
   SDL_Texture* Rasterise(const std::string& path, Picture& picture, int width, int height);
   SDL_Texture* MakeTexture(const std::string& path, Picture& picture, SDL_Surface* surface, int keyWidth, int keyHeight);
   void Fail(const std::string& path, Picture& picture, const std::string& why);
-  SDL_Surface* RasteriseSurface(const std::string& path, Picture& picture, int width, int height);
+  SDL_Surface* RasteriseSurface(const std::string& path, Picture& picture, int width, int height,
+                                bool boundedByArea = false);
   SDL_Surface* Upright(const std::string& path, Picture& picture, int width, int height);
   void Release(SDL_Texture* texture);
   void Evict(Picture& picture, size_t index);
