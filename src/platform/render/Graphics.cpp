@@ -83,7 +83,7 @@ void Graphics::CreateWindowTarget() {
   ++generation_;
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  textures_->SetRenderer(renderer_, SDL_GetWindowPixelFormat(window_), !software_);
+  textures_->SetRenderer(renderer_, SDL_GetWindowPixelFormat(window_), software_);
 }
 
 void Graphics::CreateSurfaceTarget() {
@@ -104,7 +104,7 @@ void Graphics::CreateSurfaceTarget() {
   renderer_ = renderer;
   ++generation_;
   software_ = true;
-  textures_->SetRenderer(renderer_, kSurfaceFormat, false);
+  textures_->SetRenderer(renderer_, kSurfaceFormat, true);
 }
 
 void Graphics::DestroyTarget() {

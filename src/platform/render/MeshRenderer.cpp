@@ -160,8 +160,12 @@ bool MeshRenderer::Draw(DrawContext& context) {
     const bool drewTriangles = !indices.empty();
     if (drewTriangles) {
       context.Flush();
+      const bool seeThrough =
+          std::any_of(out.begin(), out.end(), [](const SDL_Vertex& v) { return v.color.a != SDL_ALPHA_OPAQUE; });
+      const bool begun = PictureCopier::BeginSeeThrough(*context.textures, texture, seeThrough);
       SDL_RenderGeometry(context.renderer, texture, out.data(), static_cast<int>(out.size()), indices.data(),
                          static_cast<int>(indices.size()));
+      PictureCopier::EndSeeThrough(texture, begun);
     }
     return CopyRectangles(context, texture, repeatW, repeatH, rectangles_, screen) || drewTriangles;
   }

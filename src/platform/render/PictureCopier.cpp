@@ -29,7 +29,9 @@ void PictureCopier::Copy(SDL_Renderer* renderer, const TextureCache& textures, S
   if (!solid) solid = texture;
   const Coverage* coverage = textures.CoverageOf(texture);
   if (!coverage || s.w != dst.w || s.h != dst.h) {
+    const bool begun = BeginSeeThrough(textures, texture, tint.a != SDL_ALPHA_OPAQUE);
     CopyPart(renderer, textures.IsOpaque(texture) ? solid : texture, s, dst, tint);
+    EndSeeThrough(texture, begun);
     return;
   }
   // The part on the target, in the texture's pixels; offset maps it back.
@@ -51,6 +53,16 @@ void PictureCopier::Copy(SDL_Renderer* renderer, const TextureCache& textures, S
       CopyPart(renderer, kind == Coverage::kOpaque ? solid : texture, part, onTarget, tint);
     }
   }
+}
+
+bool PictureCopier::BeginSeeThrough(const TextureCache& textures, SDL_Texture* texture, bool seeThrough) {
+  if (!seeThrough || !texture || textures.SolidTwin(texture) != texture) return false;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
+void PictureCopier::EndSeeThrough(SDL_Texture* texture, bool begun) {
+  if (begun) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
 }
 
 }  // namespace hh

@@ -18,6 +18,11 @@ class PictureCopier {
  public:
   static void Copy(SDL_Renderer* renderer, const TextureCache& textures, SDL_Texture* texture, const SDL_Rect* src,
                    const SDL_Rect& dst, SDL_Color tint, int targetW, int targetH);
+  // Around any other drawing of a cached texture whose colours let what is
+  // below show through: a texture kept unblended blends for it. True when
+  // EndSeeThrough must put it back.
+  static bool BeginSeeThrough(const TextureCache& textures, SDL_Texture* texture, bool seeThrough);
+  static void EndSeeThrough(SDL_Texture* texture, bool begun);
 };
 
 }  // namespace hh

@@ -28,6 +28,8 @@ constexpr int kBitsPerPixel = 32;
 // Pictures of fewer cells than this (512x256 pixels) are copied whole: their
 // cells would cost more calls, and their twins more memory, than they save.
 constexpr int kCoveredCells = 32;
+// A partly clear picture gets its solid twin when at least one cell in this many is opaque.
+constexpr long kTwinShare = 4;
 
 bool EndsWith(const std::string& s, const char* suffix) {
   const size_t n = std::char_traits<char>::length(suffix);
@@ -60,11 +62,11 @@ int TextureCache::StepSize(int pixels) {
   return std::min(size, kMaxTextureSide);
 }
 
-void TextureCache::SetRenderer(SDL_Renderer* renderer, uint32_t targetFormat, bool smoothScaling) {
+void TextureCache::SetRenderer(SDL_Renderer* renderer, uint32_t targetFormat, bool software) {
   static_assert(kDefaultFormat == SDL_PIXELFORMAT_ARGB8888);
   Clear();
   renderer_ = renderer;
-  smoothScaling_ = smoothScaling;
+  software_ = software;
   // Art keeps its alpha: a target without one gets the same channel order with it.
   if (SDL_ISPIXELFORMAT_ALPHA(targetFormat) && SDL_BITSPERPIXEL(targetFormat) == kBitsPerPixel) {
     textureFormat_ = targetFormat;
@@ -183,7 +185,7 @@ TextureCache::Turned TextureCache::GetTurned(const std::string& path, float pixe
   if (surface) SDL_FreeSurface(surface);
   if (!texture) return placeholder();
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, smoothScaling_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  SDL_SetTextureScaleMode(texture, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   ++rasterisations_;
   if (picture.turned.size() >= static_cast<size_t>(kMaxTurnedPerPicture)) {
     auto oldest = std::min_element(picture.turned.begin(), picture.turned.end(),
@@ -229,7 +231,7 @@ SDL_Texture* TextureCache::GetExact(const std::string& path, int pixelW, int pix
   Raster made;
   made.width = width;
   made.height = height;
-  made.texture = Upload(sized, &made.opaque);
+  made.texture = Upload(sized, &made.opaque, true);
   made.lastUsed = frame_;
   if (!made.texture) return Placeholder();
   if (picture.exact.size() >= static_cast<size_t>(kMaxSizesPerPicture)) {
@@ -239,6 +241,9 @@ SDL_Texture* TextureCache::GetExact(const std::string& path, int pixelW, int pix
   }
   picture.exact.push_back(made);
   residentPixels_ += static_cast<size_t>(width) * static_cast<size_t>(height);
+  // Over the budget, the master goes at once: a later size costs a
+  // rasterisation, which beats holding both.
+  if (residentPixels_ > budgetPixels_) ReleaseMaster(picture);
   TrimToBudget();
   return made.texture;
 }
@@ -290,7 +295,7 @@ SDL_Surface* TextureCache::ToTargetFormat(SDL_Surface* surface) {
   return converted;
 }
 
-SDL_Texture* TextureCache::Upload(SDL_Surface* surface, bool* opaque) {
+SDL_Texture* TextureCache::Upload(SDL_Surface* surface, bool* opaque, bool forCopies) {
   surface = ToTargetFormat(surface);
   if (!surface) return nullptr;
   // Opaque art is copied without blending, which is several times faster;
@@ -298,16 +303,21 @@ SDL_Texture* TextureCache::Upload(SDL_Surface* surface, bool* opaque) {
   Coverage coverage = Coverage::Of(surface);
   const bool solid = coverage.AllOpaque();
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  const bool big = coverage.columns * coverage.rows >= kCoveredCells;
-  SDL_Texture* twin = texture && big ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+  const bool big = forCopies && software_ && coverage.columns * coverage.rows >= kCoveredCells;
+  // A twin pays for itself where a good part of the picture is opaque.
+  const auto opaqueCells = std::count(coverage.cells.begin(), coverage.cells.end(), Coverage::kOpaque);
+  const bool twinned = big && !solid && opaqueCells * kTwinShare >= static_cast<long>(coverage.cells.size());
+  SDL_Texture* twin = texture && twinned ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
   SDL_FreeSurface(surface);
   if (!texture) return nullptr;
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, smoothScaling_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(texture, big && solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   if (solid) opaque_.insert(texture);
-  if (!solid && big) coverage_.emplace(texture, std::move(coverage));
+  if (big && solid) solidTwins_.emplace(texture, texture);
+  if (big && !solid) coverage_.emplace(texture, std::move(coverage));
   if (twin) {
     SDL_SetTextureBlendMode(twin, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(twin, SDL_ScaleModeNearest);
     solidTwins_.emplace(texture, twin);
     residentPixels_ += Pixels(twin);
   }
@@ -429,8 +439,10 @@ void TextureCache::Release(SDL_Texture* texture) {
   opaque_.erase(texture);
   coverage_.erase(texture);
   if (auto twin = solidTwins_.find(texture); twin != solidTwins_.end()) {
-    residentPixels_ -= std::min(residentPixels_, Pixels(twin->second));
-    SDL_DestroyTexture(twin->second);
+    if (twin->second != texture) {
+      residentPixels_ -= std::min(residentPixels_, Pixels(twin->second));
+      SDL_DestroyTexture(twin->second);
+    }
     solidTwins_.erase(twin);
   }
   SDL_DestroyTexture(texture);

@@ -24,7 +24,7 @@ class TextureCache {
  public:
   static constexpr int kMaxSizesPerPicture = 4;
   static constexpr uint32_t kDefaultFormat = 0x16362004;  // SDL_PIXELFORMAT_ARGB8888
-  static constexpr size_t kDefaultBudgetPixels = size_t{24} << 20;  // about 96 MB of RGBA
+  static constexpr size_t kDefaultBudgetPixels = size_t{12} << 20;  // about 48 MB of RGBA
   static constexpr int kMaxTextureSide = 4096;
   // Turned pictures are made for whole steps of this fraction of a turn.
   static constexpr int kTurnSteps = 128;
@@ -47,12 +47,14 @@ class TextureCache {
   // Drops every texture: they belong to the renderer they were made for.
   // Textures are made in the target's pixel format (an SDL_PIXELFORMAT_*),
   // so that copying them needs no channel swapping.
-  // smoothScaling: stretched copies filter linearly. The software renderer's
-  // filtered stretch of blended art goes through temporary surfaces, made and
-  // freed on every copy; there pictures come at the size they are drawn, and
-  // what little is still stretched (the middles of framed panels) is stretched
-  // along runs of one colour, where the nearest texel looks the same.
-  void SetRenderer(SDL_Renderer* renderer, uint32_t targetFormat = kDefaultFormat, bool smoothScaling = true);
+  // software: the renderer draws on the CPU. Its filtered stretch of
+  // blended art goes through temporary surfaces, made and freed on every
+  // copy; there pictures come at the size they are drawn, and what little is
+  // still stretched (the middles of framed panels) is stretched along runs of
+  // one colour, where the nearest texel looks the same. Its exactly sized
+  // big pictures are also copied cell by cell (Coverage) and their opaque
+  // parts without blending (SolidTwin).
+  void SetRenderer(SDL_Renderer* renderer, uint32_t targetFormat = kDefaultFormat, bool software = false);
   SDL_Renderer* renderer() const { return renderer_; }
 
   // The picture at path (relative to data/art) for drawing at about pixelW x
@@ -68,9 +70,11 @@ class TextureCache {
   // Which cells of a big picture are clear or opaque; null for small or opaque ones.
   const Coverage* CoverageOf(const SDL_Texture* texture) const;
   // The same pixels in a texture that always copies without blending, for the
-  // opaque parts of a big picture; null for small ones. A texture whose
-  // blending changes from copy to copy costs the software renderer a new blit
-  // set-up (and a heap allocation) each time, so each keeps one mode.
+  // opaque parts of a big picture; the texture itself when all of it is
+  // opaque (it then copies without blending, see PictureCopier::SeeThrough);
+  // null for small ones. A texture whose blending changes from copy to copy
+  // costs the software renderer a new blit set-up (and a heap allocation)
+  // each time, so each keeps one mode.
   SDL_Texture* SolidTwin(const SDL_Texture* texture) const;
   // The picture stretched to about pixelW x pixelH (a step up in width, the
   // height keeping the asked shape), mirrored, then turned anticlockwise by
@@ -142,7 +146,7 @@ class TextureCache {
   void ReleaseMaster(Picture& picture);
   SDL_Surface* Master(const std::string& path, Picture& picture, int width, int height);
   SDL_Surface* ToTargetFormat(SDL_Surface* surface);
-  SDL_Texture* Upload(SDL_Surface* surface, bool* opaque);
+  SDL_Texture* Upload(SDL_Surface* surface, bool* opaque, bool forCopies = false);
   Picture& Find(const std::string& path);
   void EvictTurned(Picture& picture, size_t index);
   size_t MasterPixels(const Picture& picture) const;
@@ -152,7 +156,7 @@ class TextureCache {
 
   SDL_Renderer* renderer_ = nullptr;
   uint32_t textureFormat_ = kDefaultFormat;
-  bool smoothScaling_ = true;
+  bool software_ = false;
   std::unordered_set<const SDL_Texture*> opaque_;
   std::unordered_map<const SDL_Texture*, Coverage> coverage_;
   std::unordered_map<const SDL_Texture*, SDL_Texture*> solidTwins_;

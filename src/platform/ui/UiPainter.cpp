@@ -89,7 +89,11 @@ void UiPainter::Draw(const std::vector<UiVertex>& triangles, SDL_Texture* textur
     out.tex_coord = {v.uv.x, 1.0f - v.uv.y};
     vertices_.push_back(out);
   }
+  const bool seeThrough = std::any_of(vertices_.begin(), vertices_.end(),
+                                      [](const SDL_Vertex& v) { return v.color.a != SDL_ALPHA_OPAQUE; });
+  const bool begun = textures_ && PictureCopier::BeginSeeThrough(*textures_, texture, seeThrough);
   SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+  PictureCopier::EndSeeThrough(texture, begun);
 }
 
 void UiPainter::DrawUpright(const ImageMesh::Quad& q, const Affine2& toCanvas, SDL_Texture* texture, int textureW,
@@ -131,7 +135,9 @@ void UiPainter::DrawUpright(const ImageMesh::Quad& q, const Affine2& toCanvas, S
   if (flip == SDL_FLIP_NONE) {
     PictureCopier::Copy(renderer_, *textures_, texture, &src, dst, tint, targetW_, targetH_);
   } else {
+    const bool begun = PictureCopier::BeginSeeThrough(*textures_, texture, tint.a != kOpaque);
     SDL_RenderCopyEx(renderer_, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    PictureCopier::EndSeeThrough(texture, begun);
   }
 }
 

@@ -123,10 +123,10 @@ TEST_F(TextureCacheTest, ExactSizesComeFromTheSteppedRasterInTheTargetsFormat) {
 }
 
 TEST_F(TextureCacheTest, BigArtKnowsItsClearAndOpaqueCells) {
-  // Opaque on the left quarter, clear on the right half.
+  // Opaque on the left half, half clear on the next quarter, clear on the last.
   WriteArt("left.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='256' height='256'>"
-                       "<rect x='0' y='0' width='64' height='256' fill='#ff0000'/>"
-                       "<rect x='64' y='0' width='64' height='256' fill='#ff0000' fill-opacity='0.5'/></svg>");
+                       "<rect x='0' y='0' width='128' height='256' fill='#ff0000'/>"
+                       "<rect x='128' y='0' width='64' height='256' fill='#ff0000' fill-opacity='0.5'/></svg>");
   SDL_Texture* t = cache().GetExact("left.svg", 512, 512);
   EXPECT_FALSE(cache().IsOpaque(t));
   EXPECT_NE(cache().SolidTwin(t), nullptr);
@@ -135,7 +135,7 @@ TEST_F(TextureCacheTest, BigArtKnowsItsClearAndOpaqueCells) {
   ASSERT_EQ(c->columns, 8);
   for (int row = 0; row < c->rows; ++row) {
     EXPECT_EQ(c->At(0, row), Coverage::kOpaque);
-    EXPECT_EQ(c->At(2, row), Coverage::kMixed);
+    EXPECT_EQ(c->At(4, row), Coverage::kMixed);
     EXPECT_EQ(c->At(7, row), Coverage::kClear);
   }
   EXPECT_EQ(cache().CoverageOf(cache().GetExact("left.svg", 256, 256)), nullptr) << "small pictures are copied whole";
