@@ -135,6 +135,21 @@ void BM_LevelSimulate(benchmark::State& state) {
   state.counters["x real time"] = benchmark::Counter(kFrameSeconds, benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// One construction template placed under the level root, as a layout places
+// it: what each adds to a level start.
+void BM_PlaceConstruction(benchmark::State& state) {
+  LevelScene scene(0);
+  const Prefab& prefab = scene.builder->constructions[static_cast<size_t>(state.range(0))];
+  constexpr Vec2 kOutOfTheWay{40.0f, 0.0f};
+  for (auto _ : state) {
+    auto begin = Clock::now();
+    GameObject* placed = scene.rt.Instantiate(prefab, kOutOfTheWay, 0.0f, &scene.builder->currentItems->transform());
+    state.SetIterationTime(Seconds(begin, Clock::now()));
+    scene.rt.Destroy(placed);
+    scene.rt.Frame(kFrameSeconds);
+  }
+}
+
 // From the end of the launch's pause to a menu that takes input: the frame
 // that builds and draws the menu, and the one that starts it. The pause
 // itself is the splash's to use; its slowest frame is reported beside.
@@ -169,6 +184,7 @@ BENCHMARK(BM_LevelStart)->Arg(0)->Arg(44)->Arg(73)->Arg(89)->Arg(98)->UseManualT
 BENCHMARK(BM_LevelFrame)->Arg(0)->Arg(44)->Arg(73)->Arg(89)->Arg(98)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PanelFrame)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelSimulate)->Arg(44)->Arg(73)->Arg(98)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlaceConstruction)->DenseRange(0, 20)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LaunchToMenu)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
