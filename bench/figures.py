@@ -67,8 +67,12 @@ def figures(build, repetitions):
     b = run_benchmarks(build, repetitions) or {}
     m = memory(build) or {}
 
+    def find(name):
+        # Runs with fixed iterations or manual time carry those in their names.
+        return next((v for k, v in b.items() if k == name or k.startswith(name + "/")), None)
+
     def worst(prefix, levels, key=milliseconds, pick=max):
-        values = [key(b[f"{prefix}/{l}"]) for l in levels if f"{prefix}/{l}" in b]
+        values = [key(find(f"{prefix}/{l}")) for l in levels if find(f"{prefix}/{l}")]
         return pick(values) if values else None
 
     f = {}
@@ -78,7 +82,7 @@ def figures(build, repetitions):
     f["simulate"] = worst("BM_LevelSimulate", ["44", "73", "98"], key=lambda x: x["x real time"], pick=min)
     f["start"] = worst("BM_LevelStart", ["0", "44", "73", "89", "98"])
     f["mallocs"] = worst("BM_LevelFrame", ["0"] + FRAME_LEVELS, key=lambda x: x.get("mallocs/frame", float("nan")))
-    launch = b.get("BM_LaunchToMenu/iterations:5/manual_time")
+    launch = find("BM_LaunchToMenu")
     f["launch"] = milliseconds(launch) if launch else None
     f["pause"] = launch.get("slowest pause frame ms") if launch else None
     f["rss_garage"] = m.get("garage")
@@ -90,7 +94,7 @@ ROWS = [
     ("frame", "frame of play, busiest of levels 44/73/89/98 (ms)", "{:.2f}"),
     ("frame0", "frame of play, level 0 without its panel (ms)", "{:.2f}"),
     ("panel", "frame of play under a full-screen panel, level 0's tip (ms)", "{:.2f}"),
-    ("simulate", "headless simulation without drawing, slowest of 44/73/98 (x real time)", "{:.0f}"),
+    ("simulate", "headless run without screenshots, slowest of 44/73/98 (x real time)", "{:.1f}"),
     ("start", "level start or restart with its layout, slowest of 0/44/73/89/98 (ms)", "{:.2f}"),
     ("mallocs", "heap allocations in a steady frame, whole process, most of the levels", "{:.1f}"),
     ("launch", "launch to an interactive menu beyond the 2.5 s pause (ms)", "{:.0f}"),
