@@ -17,6 +17,8 @@ import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FRAME_LEVELS = ["44", "73", "89", "98"]
+# The benchmarks behind the table; the others of bench_level print figures of their own.
+TABLE_BENCHMARKS = "BM_LevelStart|BM_LevelFrame|BM_PanelFrame|BM_LevelSimulate|BM_LaunchToMenu"
 
 
 def run_benchmarks(build, repetitions):
@@ -24,7 +26,7 @@ def run_benchmarks(build, repetitions):
     if not os.access(program, os.X_OK):
         return None
     out = subprocess.run([program, "--benchmark_format=json", f"--benchmark_repetitions={repetitions}",
-                          "--benchmark_report_aggregates_only=true"],
+                          "--benchmark_report_aggregates_only=true", f"--benchmark_filter={TABLE_BENCHMARKS}"],
                          check=True, capture_output=True, text=True).stdout
     medians = {}
     for b in json.loads(out)["benchmarks"]:
