@@ -1,9 +1,11 @@
 // What a level costs: its start (the session's start sequence with the level
 // build, then the level's own layout), a steady frame of play (physics, logic
-// and a headless 1280x720 render) on the fullest levels, the same frame under
-// a full-screen panel, the frame without drawing as a headless run has it, and
-// the launch up to an interactive menu. Heap allocations are counted for the
-// whole process, SDL's and the C++ library's included.
+// and a headless 1280x720 render) on the fullest levels (the level roots that
+// hold the most, and 45 and 72, the fullest of the levels given placement by
+// placement), the same frame under a full-screen panel, the frame without
+// drawing as a headless run has it, and the launch up to an interactive menu.
+// Heap allocations are counted for the whole process, SDL's and the C++
+// library's included.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -179,9 +181,10 @@ void BM_LaunchToMenu(benchmark::State& state) {
 }
 
 // Level 0 is the one played first and has a tip; 44, 46 and 72 have the
-// longest roads, 73 the most placements, 89 and 98 the busiest scenery.
-BENCHMARK(BM_LevelStart)->Arg(0)->Arg(44)->Arg(73)->Arg(89)->Arg(98)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LevelFrame)->Arg(0)->Arg(44)->Arg(73)->Arg(89)->Arg(98)->Unit(benchmark::kMillisecond);
+// longest roads, 73 the most placements, 45 and 72 the fullest given layouts,
+// 89 and 98 the busiest scenery.
+BENCHMARK(BM_LevelStart)->Arg(0)->Arg(44)->Arg(45)->Arg(72)->Arg(73)->Arg(89)->Arg(98)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelFrame)->Arg(0)->Arg(44)->Arg(45)->Arg(72)->Arg(73)->Arg(89)->Arg(98)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PanelFrame)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelSimulate)->Arg(44)->Arg(73)->Arg(98)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlaceConstruction)->DenseRange(0, 20)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);

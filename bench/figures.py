@@ -16,7 +16,7 @@ import sys
 import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-FRAME_LEVELS = ["44", "73", "89", "98"]
+FRAME_LEVELS = ["44", "45", "72", "73", "89", "98"]
 # The benchmarks behind the table; the others of bench_level print figures of their own.
 TABLE_BENCHMARKS = "BM_LevelStart|BM_LevelFrame|BM_PanelFrame|BM_LevelSimulate|BM_LaunchToMenu"
 
@@ -82,7 +82,7 @@ def figures(build, repetitions):
     f["frame0"] = worst("BM_LevelFrame", ["0"])
     f["panel"] = worst("BM_PanelFrame", ["0"])
     f["simulate"] = worst("BM_LevelSimulate", ["44", "73", "98"], key=lambda x: x["x real time"], pick=min)
-    f["start"] = worst("BM_LevelStart", ["0", "44", "73", "89", "98"])
+    f["start"] = worst("BM_LevelStart", ["0"] + FRAME_LEVELS)
     f["mallocs"] = worst("BM_LevelFrame", ["0"] + FRAME_LEVELS, key=lambda x: x.get("mallocs/frame", float("nan")))
     launch = find("BM_LaunchToMenu")
     f["launch"] = milliseconds(launch) if launch else None
@@ -93,11 +93,11 @@ def figures(build, repetitions):
 
 
 ROWS = [
-    ("frame", "frame of play, busiest of levels 44/73/89/98 (ms)", "{:.2f}"),
+    ("frame", "frame of play, busiest of levels 44/45/72/73/89/98 (ms)", "{:.2f}"),
     ("frame0", "frame of play, level 0 without its panel (ms)", "{:.2f}"),
     ("panel", "frame of play under a full-screen panel, level 0's tip (ms)", "{:.2f}"),
     ("simulate", "headless run without screenshots, slowest of 44/73/98 (x real time)", "{:.1f}"),
-    ("start", "level start or restart with its layout, slowest of 0/44/73/89/98 (ms)", "{:.2f}"),
+    ("start", "level start or restart with its layout, slowest of those and 0 (ms)", "{:.2f}"),
     ("mallocs", "heap allocations in a steady frame, whole process, most of the levels", "{:.1f}"),
     ("launch", "launch to an interactive menu beyond the 2.5 s pause (ms)", "{:.0f}"),
     ("pause", "slowest frame during the launch's pause (ms)", "{:.1f}"),

@@ -1,6 +1,7 @@
 #include "autopilot/Autopilot.hpp"
 
-#include <iostream>
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "helicopter/HandlerTrigger.hpp"
@@ -38,6 +39,25 @@ constexpr float kSinkBelow = 0.6f;        // aim a little into the load
 constexpr float kSinkSpeed = 0.8f;
 constexpr int kCatchApproach = 1;
 constexpr int kCatchSink = 2;
+
+// Carrying: the load is brought over its target first and then lowered onto
+// it, so that it is not dragged through the ground on the way; it has arrived
+// when this close and this slow (a hanging load never stops quite still).
+constexpr float kCarryAbove = 1.5f;
+constexpr float kCarryReach = 0.2f;
+constexpr float kCarryStillness = 0.3f;
+constexpr float kLowerSpeed = 1.0f;
+constexpr int kCarryOver = 0;
+constexpr int kCarryDown = 1;
+
+// Ramming: from its start point the helicopter is pushed at full stick toward
+// the wall long enough for the ram to strike, then pulled back until the ram
+// has swung clear of the wall's surroundings, so that the next strike counts.
+constexpr double kRamPushSeconds = 1.3;
+constexpr double kRamBackSeconds = 0.9;
+constexpr int kRamFlyBack = 0;
+constexpr int kRamPush = 1;
+constexpr int kRamPull = 2;
 
 }  // namespace
 
@@ -93,6 +113,7 @@ void Autopilot::Next() {
   tapPhase_ = 0;
   taps_ = 0;
   elapsed_ = 0.0;
+  phaseBegan_ = 0.0;
   target_ = nullptr;
 }
 
@@ -121,6 +142,7 @@ bool Autopilot::Run(const Walkthrough::Step& step) {
     case Kind::CarryTo: return CarryTo(step.at);
     case Kind::Release: return Release();
     case Kind::SpeedUp: return SpeedUp(step.times);
+    case Kind::Ram: return Ram(step);
     case Kind::WaitUntilVehiclePast: return VehicleBefore(step.x);
     case Kind::Wait: break;
   }
@@ -225,11 +247,17 @@ bool Autopilot::CarryTo(Vec2 target) {
   }
   const Vec2 at = body->position();
   const Vec2 velocity = body->velocity();
-  if (Steering::Arrived(target, at, velocity)) {
+  const Vec2 over{target.x, std::max(target.y + kCarryAbove, at.y)};
+  if (phase_ == kCarryOver) {
+    if (std::abs(over.x - at.x) < kCarryReach && velocity.Length() < kHoverStillness) phase_ = kCarryDown;
+    controls_.input.InjectStick(Steering::Stick(over, at, velocity));
+    return true;
+  }
+  if ((target - at).Length() < kCarryReach && velocity.Length() < kCarryStillness) {
     controls_.input.InjectStick({});
     return false;
   }
-  controls_.input.InjectStick(Steering::Stick(target, at, velocity));
+  controls_.input.InjectStick(Steering::Stick(target, at, velocity, kLowerSpeed));
   return true;
 }
 
@@ -246,6 +274,34 @@ bool Autopilot::Release() {
 bool Autopilot::SpeedUp(int times) {
   if (Tap(kSpeedUpButton)) return true;
   return ++taps_ < times;
+}
+
+bool Autopilot::Ram(const Walkthrough::Step& step) {
+  if (!Held()) {
+    GiveUp("nothing on the hook to ram with");
+    return false;
+  }
+  const double inPhase = elapsed_ - phaseBegan_;
+  auto nextPhase = [this](int phase) {
+    phase_ = phase;
+    phaseBegan_ = elapsed_;
+  };
+  if (phase_ == kRamFlyBack) {
+    if (taps_ == step.times) return false;
+    if (!FlyTo(step.at)) nextPhase(kRamPush);
+    return true;
+  }
+  if (phase_ == kRamPush) {
+    controls_.input.InjectStick({step.toward, 0.0f});
+    if (inPhase >= kRamPushSeconds) nextPhase(kRamPull);
+    return true;
+  }
+  controls_.input.InjectStick({-step.toward, 0.0f});
+  if (inPhase >= kRamBackSeconds) {
+    ++taps_;
+    nextPhase(kRamFlyBack);
+  }
+  return true;
 }
 
 bool Autopilot::VehicleBefore(float x) const {
