@@ -247,6 +247,12 @@ void EnsureServices(Runtime& runtime) {
 
 }  // namespace
 
+std::vector<PicturePreparer::Picture> MenuScene::BigPictures() {
+  return {{"menu/landscape.svg", kLandscape, kCameraSize},
+          {"menu/sky.svg", kSky, kCameraSize},
+          {"backgrounds/clouds.svg", kCloudRepeat, kCameraSize}};
+}
+
 void MenuScene::Build(Runtime& runtime) {
   EnsureServices(runtime);
   MenuManager* menu = runtime.CreateObject("MenuManager")->AddComponent<MenuManager>();

@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "platform/render/PicturePreparer.hpp"
 
 namespace hh {
 
@@ -11,6 +14,9 @@ class Runtime;
 class MenuScene {
  public:
   static void Build(Runtime& runtime);
+  // The menu's biggest pictures as its first frame draws them, for the launch
+  // to prepare during its pause.
+  static std::vector<PicturePreparer::Picture> BigPictures();
 };
 
 }  // namespace hh

@@ -61,6 +61,7 @@ void SceneCatalog::BuildLaunch(Runtime& runtime) {
   GlobalFunctionsPrefab::Build(*services);
   auto* launch = runtime.CreateObject("LaunchManager")->AddComponent<LaunchManager>();
   launch->globalFunctions = services->GetComponent<GlobalFunctions>();
+  launch->gameObject().AddComponent<PicturePreparer>()->pictures = MenuScene::BigPictures();
   AddCamera(runtime);
 
   GameObject& canvas = UiFactory::Canvas(runtime, "SplashCanvas");

@@ -14,9 +14,10 @@ class LevelZeroWinTest : public hh::testing::GameBinaryTest {
   LevelZeroWinTest() : GameBinaryTest("helihaul-level-zero-win") {}
 
   // One run into its own data directory and report; the exit code.
-  int Play(const std::string& name, const std::string& seed) {
+  int Play(const std::string& name, const std::string& seed, const std::string& extra = "") {
     // A small picture keeps the run quick; what it draws does not change how it plays.
-    return Run("--headless --size 320x180 --level 0 --seed " + seed + " " + DataDir("data-" + name) + " --script '" +
+    return Run("--headless --size 320x180 --level 0 --seed " + seed + " " + extra + " " + DataDir("data-" + name) +
+                   " --script '" +
                    Script("level0_win.script") + "' --report '" + name + ".json'",
                "out-" + name + ".txt", "err-" + name + ".txt");
   }
@@ -44,8 +45,9 @@ TEST_F(LevelZeroWinTest, TheScriptWinsWithThreeStarsAndTheRecordHoldsThem) {
   EXPECT_EQ(file["gold"], reward);
   EXPECT_EQ(file["levels"][0], 3);
 
-  // The same seed and script play the same game.
-  ASSERT_EQ(Play("b", "7"), 0) << Read("err-b.txt");
+  // The same seed and script play the same game, whether every frame is
+  // drawn or (as by default headless) none is.
+  ASSERT_EQ(Play("b", "7", "--render-every 1"), 0) << Read("err-b.txt");
   EXPECT_EQ(Read("a.json"), Read("b.json"));
 }
 

@@ -321,6 +321,10 @@ void Runtime::Frame(float deltaSeconds) {
     SwitchScene(next);
   }
   inFrame_ = false;
+  if (rendering_) RenderFrame();
+}
+
+void Runtime::RenderFrame() {
   for (auto& m : modules_) m->Render();
   for (auto& m : modules_) m->Present();
 }

@@ -61,6 +61,12 @@ class Runtime {
   Clock& clock() { return clock_; }
   Scheduler& scheduler() { return scheduler_; }
   void RequestQuit() { quitRequested_ = true; }
+  // Whether Frame() ends by drawing and showing the frame. A headless run that
+  // nobody watches skips it: drawing never changes what happens in the game.
+  void SetRendering(bool on) { rendering_ = on; }
+  bool rendering() const { return rendering_; }
+  // Draws and shows the state the last frame left, as that frame would have.
+  void RenderFrame();
   bool quitRequested() const { return quitRequested_; }
 
   // Modules, called in the order they were added.
@@ -116,6 +122,7 @@ class Runtime {
   bool inFrame_ = false;
   bool destroying_ = false;
   bool quitRequested_ = false;
+  bool rendering_ = true;
   Runtime* previous_ = nullptr;
 };
 

@@ -1,15 +1,16 @@
 #pragma once
 // Engine layer only (included by the renderers' sources): carries SDL types.
+#include <cmath>
 #include <vector>
 
 #include <SDL.h>
 
 #include "platform/core/Color.hpp"
 #include "platform/render/CameraView.hpp"
+#include "platform/render/PictureCopier.hpp"
+#include "platform/render/TextureCache.hpp"
 
 namespace hh {
-
-class TextureCache;
 
 // Sprites in a row that share a picture go to SDL in one geometry call.
 struct QuadBatch {
@@ -29,6 +30,10 @@ struct DrawContext {
   QuadBatch* quads = nullptr;
   // Sprites use pictures turned ahead on the CPU instead of the renderer's turning.
   bool turnOnCpu = false;
+  // Upright pictures are rasterised at the size they are drawn and copied 1:1
+  // on whole pixels: the software renderer then copies rows instead of
+  // stretching every pixel, and clips them to the screen without a detour.
+  bool pixelExact = false;
 
   // Queues a textured quad (corners in order around it) behind the ones before.
   void QueueQuad(SDL_Texture* texture, const SDL_Vertex (&corners)[4]) {
@@ -47,6 +52,17 @@ struct DrawContext {
     quads->indices.clear();
     quads->texture = nullptr;
   }
+
+  // Copies src of the texture onto dst in the tint (see PictureCopier).
+  void Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& dst, SDL_Color tint) const {
+    PictureCopier::Copy(renderer, *textures, texture, src, dst, tint, static_cast<int>(view.width),
+                        static_cast<int>(view.height));
+  }
+
+  // The pixel line at or before a position in pixels, where the renderer's own
+  // placing of a stretched picture puts its corner; pieces that share an edge
+  // end and start on the same line.
+  static int PixelLine(float px) { return static_cast<int>(std::floor(px)); }
 
   static SDL_Color ToSdl(Color c) {
     auto channel = [](float v) {

@@ -23,6 +23,21 @@ constexpr float kChannelMax = 255.0f;
 constexpr const char* kLinearFiltering = "1";
 
 std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+
+// An OpenGL renderer whose driver draws on the CPU (Mesa's llvmpipe or softpipe).
+bool RasterisesOnCpu(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string(info.name).rfind("opengl", 0) != 0)
+    return false;
+  constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return false;
+  const std::string driver(reinterpret_cast<const char*>(name));
+  return driver.find("llvmpipe") != std::string::npos || driver.find("softpipe") != std::string::npos ||
+         driver.find("Software Rasterizer") != std::string::npos;
+}
 }  // namespace
 
 Graphics::Graphics(const GraphicsOptions& options)
@@ -68,6 +83,14 @@ void Graphics::CreateWindowTarget() {
   window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_, windowFlags);
   if (!window_) throw std::runtime_error(SdlError("the window could not be made"));
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (renderer_ && RasterisesOnCpu(renderer_) && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+    // Without a GPU, OpenGL runs on Mesa's CPU rasteriser: measured on level 73
+    // it takes 1.8 times the processor time of the software renderer's 1:1
+    // copies and, on two cores, 1.24 times the wall time, with four times the
+    // memory. SDL_RENDER_DRIVER still chooses a renderer explicitly.
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!renderer_) {
     std::fprintf(stderr, "helihaul: no accelerated renderer (%s); drawing in software\n", SDL_GetError());
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -81,7 +104,9 @@ void Graphics::CreateWindowTarget() {
     height_ = h;
   }
   ++generation_;
-  textures_->SetRenderer(renderer_);
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  textures_->SetRenderer(renderer_, SDL_GetWindowPixelFormat(window_), software_);
 }
 
 void Graphics::CreateSurfaceTarget() {
@@ -101,7 +126,8 @@ void Graphics::CreateSurfaceTarget() {
   surface_ = surface;
   renderer_ = renderer;
   ++generation_;
-  textures_->SetRenderer(renderer_);
+  software_ = true;
+  textures_->SetRenderer(renderer_, kSurfaceFormat, true);
 }
 
 void Graphics::DestroyTarget() {
@@ -163,6 +189,14 @@ Color Graphics::ReadPixel(int x, int y) {
 void Graphics::Render() {
   if (!renderer_) return;
   textures_->BeginFrame();
+  const uint64_t frame = Runtime::HasCurrent() ? Runtime::Current().clock().frameCount : 0;
+  // A screenshot shows exactly its frame, never a frozen world.
+  if (frozen_.BeginFrame(renderer_, software_, frame, width_, height_, !screenshotPath_.empty())) return;
+  DrawWorld();
+}
+
+void Graphics::DrawWorld() {
+  if (!renderer_) return;
   Camera* camera = Camera::main();
   const SDL_Color bg = DrawContext::ToSdl(camera ? camera->backgroundColor : Color::Black());
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

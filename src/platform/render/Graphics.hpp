@@ -3,6 +3,7 @@
 
 #include "platform/core/Color.hpp"
 #include "platform/core/EngineModule.hpp"
+#include "platform/render/FrozenBackdrop.hpp"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -47,6 +48,9 @@ class Graphics : public EngineModule {
   SDL_Window* window() const { return window_; }
   WorldRenderer& world() { return *world_; }
   TextureCache& textures() { return *textures_; }
+  FrozenBackdrop& frozen() { return frozen_; }
+  // Clears the target and draws the world through the cameras, now.
+  void DrawWorld();
   // Counts the times the renderer was made; anything holding textures of an
   // older one must drop them (the pointer alone may come back the same).
   unsigned targetGeneration() const { return generation_; }
@@ -72,6 +76,8 @@ class Graphics : public EngineModule {
   WorldRenderer* world_ = nullptr;  // owned
   TextureCache* textures_ = nullptr;  // owned
   unsigned generation_ = 0;
+  FrozenBackdrop frozen_;
+  bool software_ = false;  // the renderer draws on the CPU
   bool videoInitialised_ = false;
   std::string title_;
   std::string screenshotPath_;

@@ -24,6 +24,30 @@ bool OffScreen(const SDL_Vertex* v, int count, const CameraView& view) {
   }
   return maxX < 0.0f || maxY < 0.0f || minX > view.width || minY > view.height;
 }
+// Each rectangle lies inside one repeat; its edges go to their nearest pixel
+// lines, as its neighbours' do, so the pieces meet without gaps, and its
+// texels are read from the same number of pixels of the repeat's raster.
+template <class ToScreen>
+bool CopyRectangles(DrawContext& context, SDL_Texture* texture, int repeatW, int repeatH,
+                    const std::vector<TiledVertex>& rectangles, const ToScreen& screen) {
+  const CameraView& view = context.view;
+  bool drew = false;
+  for (size_t i = 0; i + 3 < rectangles.size(); i += 4) {
+    const SDL_Vertex topLeft = screen(rectangles[i]);
+    const SDL_Vertex bottomRight = screen(rectangles[i + 2]);
+    const int x0 = DrawContext::PixelLine(topLeft.position.x), x1 = DrawContext::PixelLine(bottomRight.position.x);
+    const int y0 = DrawContext::PixelLine(topLeft.position.y), y1 = DrawContext::PixelLine(bottomRight.position.y);
+    if (x1 <= x0 || y1 <= y0 || x1 <= 0 || y1 <= 0 || x0 >= view.width || y0 >= view.height) continue;
+    const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+    // A piece a rounding wider than the raster stretches by that pixel.
+    SDL_Rect src{0, 0, std::min(dst.w, repeatW), std::min(dst.h, repeatH)};
+    src.x = std::clamp(static_cast<int>(std::lround(topLeft.tex_coord.x * repeatW)), 0, repeatW - src.w);
+    src.y = std::clamp(static_cast<int>(std::lround(topLeft.tex_coord.y * repeatH)), 0, repeatH - src.h);
+    context.Copy(texture, &src, dst, topLeft.color);
+    drew = true;
+  }
+  return drew;
+}
 }  // namespace
 
 void MeshRenderer::SetMesh(Mesh mesh) {
@@ -92,8 +116,18 @@ bool MeshRenderer::Draw(DrawContext& context) {
   if (!context.view.Overlaps(centre, half.Length())) return false;
 
   const float ppu = context.view.pixelsPerUnit;
+  const bool upright = degrees == 0.0f && scale.x > 0.0f && scale.y > 0.0f;
+  // Upright repeats are copied piece by piece from a raster of one repeat at
+  // its size on screen, so every piece is a 1:1 copy.
+  const bool copyPieces = context.pixelExact && upright && material.tiled() && !material.texturePath.empty();
   SDL_Texture* texture = nullptr;
-  if (!material.texturePath.empty()) {
+  int repeatW = 0, repeatH = 0;
+  if (copyPieces) {
+    const Vec2 repeat = Vec2::Scale(material.textureScale, scale) * ppu;
+    repeatW = std::max(1, static_cast<int>(std::lround(repeat.x)));
+    repeatH = std::max(1, static_cast<int>(std::lround(repeat.y)));
+    texture = context.textures->GetExact(material.texturePath, repeatW, repeatH);
+  } else if (!material.texturePath.empty()) {
     Vec2 shown = material.tiled() ? material.textureScale : (localMax_ - localMin_);
     shown = Vec2::Scale(shown, {std::fabs(scale.x), std::fabs(scale.y)}) * ppu;
     if (!material.tiled()) {
@@ -122,10 +156,22 @@ bool MeshRenderer::Draw(DrawContext& context) {
     out.insert(out.end(), tri, tri + 3);
     for (int k = 0; k < 3; ++k) indices.push_back(first + k);
   }
+  if (copyPieces && texture) {
+    const bool drewTriangles = !indices.empty();
+    if (drewTriangles) {
+      context.Flush();
+      const bool seeThrough =
+          std::any_of(out.begin(), out.end(), [](const SDL_Vertex& v) { return v.color.a != SDL_ALPHA_OPAQUE; });
+      const bool begun = PictureCopier::BeginSeeThrough(*context.textures, texture, seeThrough);
+      SDL_RenderGeometry(context.renderer, texture, out.data(), static_cast<int>(out.size()), indices.data(),
+                         static_cast<int>(indices.size()));
+      PictureCopier::EndSeeThrough(texture, begun);
+    }
+    return CopyRectangles(context, texture, repeatW, repeatH, rectangles_, screen) || drewTriangles;
+  }
   // Upright rectangles split along the diagonal that the software renderer
   // copies as a rectangle; turned or mirrored, along the other one, which it
   // fills as triangles (it would copy a mirrored one unmirrored).
-  const bool upright = degrees == 0.0f && scale.x > 0.0f && scale.y > 0.0f;
   static constexpr int kCopied[6] = {0, 1, 2, 0, 2, 3};
   static constexpr int kFilled[6] = {0, 1, 3, 1, 2, 3};
   const int* order = upright ? kCopied : kFilled;

@@ -10,6 +10,7 @@
 
 #include "platform/device/Resources.hpp"
 #include "platform/render/SurfaceTurner.hpp"
+#include "platform/render/SvgSize.hpp"
 
 namespace hh {
 
@@ -23,6 +24,12 @@ constexpr int kCheckerCells = 8;
 constexpr Uint32 kMagenta = 0xffff00ff;
 constexpr Uint32 kBlack = 0xff000000;
 constexpr float kFullTurn = 360.0f;
+constexpr int kBitsPerPixel = 32;
+// Pictures of fewer cells than this (512x256 pixels) are copied whole: their
+// cells would cost more calls, and their twins more memory, than they save.
+constexpr int kCoveredCells = 32;
+// A partly clear picture gets its solid twin when at least one cell in this many is opaque.
+constexpr long kTwinShare = 4;
 
 bool EndsWith(const std::string& s, const char* suffix) {
   const size_t n = std::char_traits<char>::length(suffix);
@@ -41,6 +48,7 @@ size_t Pixels(SDL_Texture* texture) {
 
 TextureCache::~TextureCache() {
   Clear();
+  for (auto& [path, picture] : pictures_) ReleaseMaster(picture);
   for (auto& [path, picture] : pictures_)
     if (picture.upright) SDL_FreeSurface(picture.upright);
 }
@@ -54,33 +62,63 @@ int TextureCache::StepSize(int pixels) {
   return std::min(size, kMaxTextureSide);
 }
 
-void TextureCache::SetRenderer(SDL_Renderer* renderer) {
+void TextureCache::SetRenderer(SDL_Renderer* renderer, uint32_t targetFormat, bool software) {
+  static_assert(kDefaultFormat == SDL_PIXELFORMAT_ARGB8888);
   Clear();
   renderer_ = renderer;
+  software_ = software;
+  // Art keeps its alpha: a target without one gets the same channel order with it.
+  if (SDL_ISPIXELFORMAT_ALPHA(targetFormat) && SDL_BITSPERPIXEL(targetFormat) == kBitsPerPixel) {
+    textureFormat_ = targetFormat;
+  } else {
+    textureFormat_ = targetFormat == SDL_PIXELFORMAT_BGR888 ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888;
+  }
 }
 
 void TextureCache::ReleasePicture(Picture& picture) {
   if (renderer_) {
-    for (Raster& r : picture.rasters) SDL_DestroyTexture(r.texture);
-    for (TurnedRaster& t : picture.turned) SDL_DestroyTexture(t.turned.texture);
+    for (Raster& r : picture.rasters) Release(r.texture);
+    for (Raster& r : picture.exact) Release(r.texture);
+    for (TurnedRaster& t : picture.turned) Release(t.turned.texture);
   }
   picture.rasters.clear();
+  picture.exact.clear();
   picture.turned.clear();
+  ReleaseMaster(picture);
 }
 
 void TextureCache::Clear() {
   for (auto& [path, picture] : pictures_) ReleasePicture(picture);
   if (placeholder_ && renderer_) SDL_DestroyTexture(placeholder_);
   placeholder_ = nullptr;
+  opaque_.clear();
+  coverage_.clear();
+  solidTwins_.clear();
   residentPixels_ = 0;
+}
+
+TextureCache::Picture& TextureCache::Find(const std::string& path) {
+  auto it = pictures_.find(path);
+  if (it == pictures_.end()) it = pictures_.emplace(path, Picture{}).first;
+  if (!it->second.loaded) Load(path, it->second);
+  return it->second;
+}
+
+bool TextureCache::IsOpaque(const SDL_Texture* texture) const { return opaque_.count(texture) != 0; }
+
+SDL_Texture* TextureCache::SolidTwin(const SDL_Texture* texture) const {
+  auto it = solidTwins_.find(texture);
+  return it == solidTwins_.end() ? nullptr : it->second;
+}
+
+const Coverage* TextureCache::CoverageOf(const SDL_Texture* texture) const {
+  auto it = coverage_.find(texture);
+  return it == coverage_.end() ? nullptr : &it->second;
 }
 
 SDL_Texture* TextureCache::Get(const std::string& path, int pixelW, int pixelH) {
   if (!renderer_) return nullptr;
-  auto it = pictures_.find(path);
-  if (it == pictures_.end()) it = pictures_.emplace(path, Picture{}).first;
-  Picture& picture = it->second;
-  if (!picture.loaded) Load(path, picture);
+  Picture& picture = Find(path);
   if (picture.failed) return Placeholder();
 
   int width = picture.naturalWidth, height = picture.naturalHeight;
@@ -103,13 +141,10 @@ SDL_Texture* TextureCache::Get(const std::string& path, int pixelW, int pixelH) 
 }
 
 TextureCache::Turned TextureCache::GetTurned(const std::string& path, float pixelW, float pixelH, int step, bool mirrorX,
-                                             bool mirrorY) {
+                                             bool mirrorY, bool exact) {
   Turned fallback;
   if (!renderer_) return fallback;
-  auto it = pictures_.find(path);
-  if (it == pictures_.end()) it = pictures_.emplace(path, Picture{}).first;
-  Picture& picture = it->second;
-  if (!picture.loaded) Load(path, picture);
+  Picture& picture = Find(path);
   auto placeholder = [&] {
     fallback.texture = Placeholder();
     fallback.width = fallback.height = fallback.uprightWidth = fallback.uprightHeight = kCheckerCells;
@@ -120,8 +155,11 @@ TextureCache::Turned TextureCache::GetTurned(const std::string& path, float pixe
   // One side steps and the other follows the asked shape, so the turned
   // picture scales evenly to the size it is drawn at.
   pixelW = std::max(pixelW, 1.0f);
-  const int width = StepSize(static_cast<int>(std::ceil(pixelW)));
-  const int height = std::clamp(static_cast<int>(std::lround(width * (pixelH / pixelW))), 1, kMaxTextureSide);
+  const int steppedW = StepSize(static_cast<int>(std::ceil(pixelW)));
+  const int steppedH = std::clamp(static_cast<int>(std::lround(steppedW * (pixelH / pixelW))), 1, kMaxTextureSide);
+  // Exact turns sample the stepped upright picture, so a new size costs a turn, not a rasterisation.
+  const int width = exact ? std::clamp(static_cast<int>(std::lround(pixelW)), 1, kMaxTextureSide) : steppedW;
+  const int height = exact ? std::clamp(static_cast<int>(std::lround(pixelH)), 1, kMaxTextureSide) : steppedH;
   step = ((step % kTurnSteps) + kTurnSteps) % kTurnSteps;
   const int mirror = (mirrorX ? 1 : 0) | (mirrorY ? 2 : 0);
   for (TurnedRaster& t : picture.turned) {
@@ -131,10 +169,11 @@ TextureCache::Turned TextureCache::GetTurned(const std::string& path, float pixe
     }
   }
 
-  SDL_Surface* upright = Upright(path, picture, width, height);
+  SDL_Surface* upright = Upright(path, picture, steppedW, steppedH);
   if (!upright) return placeholder();
   const float degrees = kFullTurn * static_cast<float>(step) / kTurnSteps;
   SDL_Surface* surface = SurfaceTurner::Turn(upright, width, height, degrees, mirrorX, mirrorY);
+  if (surface) surface = ToTargetFormat(surface);
   SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
   TurnedRaster made;
   made.uprightWidth = width;
@@ -146,7 +185,7 @@ TextureCache::Turned TextureCache::GetTurned(const std::string& path, float pixe
   if (surface) SDL_FreeSurface(surface);
   if (!texture) return placeholder();
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  SDL_SetTextureScaleMode(texture, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   ++rasterisations_;
   if (picture.turned.size() >= static_cast<size_t>(kMaxTurnedPerPicture)) {
     auto oldest = std::min_element(picture.turned.begin(), picture.turned.end(),
@@ -160,13 +199,130 @@ TextureCache::Turned TextureCache::GetTurned(const std::string& path, float pixe
 }
 
 bool TextureCache::NaturalSize(const std::string& path, int* width, int* height) {
-  auto it = pictures_.find(path);
-  if (it == pictures_.end()) it = pictures_.emplace(path, Picture{}).first;
-  if (!it->second.loaded) Load(path, it->second);
-  if (it->second.failed) return false;
-  if (width) *width = it->second.naturalWidth;
-  if (height) *height = it->second.naturalHeight;
+  const Picture& picture = Find(path);
+  if (picture.failed) return false;
+  if (width) *width = picture.naturalWidth;
+  if (height) *height = picture.naturalHeight;
   return true;
+}
+
+SDL_Texture* TextureCache::GetExact(const std::string& path, int pixelW, int pixelH) {
+  if (!renderer_) return nullptr;
+  Picture& picture = Find(path);
+  if (picture.failed) return Placeholder();
+  const int width = std::clamp(pixelW, 1, kMaxTextureSide);
+  const int height = std::clamp(pixelH, 1, kMaxTextureSide);
+  for (Raster& r : picture.exact) {
+    if (r.width == width && r.height == height) {
+      r.lastUsed = frame_;
+      return r.texture;
+    }
+  }
+  SDL_Surface* master = Master(path, picture, width, height);
+  if (!master) return Placeholder();
+  SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, kBitsPerPixel, textureFormat_);
+  if (!sized) return Placeholder();
+  if (master->w == width && master->h == height) {
+    SDL_BlitSurface(master, nullptr, sized, nullptr);
+  } else {
+    // The smoothing the renderer's own stretch would give, done once per size.
+    SDL_SoftStretchLinear(master, nullptr, sized, nullptr);
+  }
+  Raster made;
+  made.width = width;
+  made.height = height;
+  made.texture = Upload(sized, &made.opaque, true);
+  made.lastUsed = frame_;
+  if (!made.texture) return Placeholder();
+  if (picture.exact.size() >= static_cast<size_t>(kMaxSizesPerPicture)) {
+    auto oldest = std::min_element(picture.exact.begin(), picture.exact.end(),
+                                   [](const Raster& a, const Raster& b) { return a.lastUsed < b.lastUsed; });
+    EvictExact(picture, static_cast<size_t>(oldest - picture.exact.begin()));
+  }
+  picture.exact.push_back(made);
+  residentPixels_ += static_cast<size_t>(width) * static_cast<size_t>(height);
+  // Over the budget, the master goes at once: a later size costs a
+  // rasterisation, which beats holding both.
+  if (residentPixels_ > budgetPixels_) ReleaseMaster(picture);
+  TrimToBudget();
+  return made.texture;
+}
+
+SDL_Surface* TextureCache::Master(const std::string& path, Picture& picture, int width, int height) {
+  const int stepW = picture.vector ? StepSize(width) : picture.naturalWidth;
+  const int stepH = picture.vector ? StepSize(height) : picture.naturalHeight;
+  picture.masterUsed = frame_;
+  // A master up to a step larger serves smaller sizes too, so a size that
+  // swings across a step (a pulsing hint, a zoom back and forth) does not
+  // rasterise at every crossing.
+  auto serves = [&](int have, int want) { return have >= want && StepSize(want + 1) >= have; };
+  if (picture.master && picture.vector && serves(picture.masterWidth, stepW) && serves(picture.masterHeight, stepH))
+    return picture.master;
+  if (picture.master && picture.masterWidth == stepW && picture.masterHeight == stepH) return picture.master;
+  ReleaseMaster(picture);
+  SDL_Surface* surface = nullptr;
+  if (picture.vector) {
+    surface = RasteriseSurface(path, picture, stepW, stepH, true);
+    if (surface) ++rasterisations_;
+  } else if (picture.upright) {
+    surface = SDL_DuplicateSurface(picture.upright);
+  }
+  if (surface) surface = ToTargetFormat(surface);
+  if (!surface) return nullptr;
+  SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+  picture.master = surface;
+  picture.masterWidth = stepW;
+  picture.masterHeight = stepH;
+  residentPixels_ += MasterPixels(picture);
+  return surface;
+}
+
+size_t TextureCache::MasterPixels(const Picture& picture) const {
+  return picture.master ? static_cast<size_t>(picture.master->w) * static_cast<size_t>(picture.master->h) : 0;
+}
+
+void TextureCache::ReleaseMaster(Picture& picture) {
+  if (!picture.master) return;
+  residentPixels_ -= std::min(residentPixels_, MasterPixels(picture));
+  SDL_FreeSurface(picture.master);
+  picture.master = nullptr;
+}
+
+SDL_Surface* TextureCache::ToTargetFormat(SDL_Surface* surface) {
+  if (surface->format->format == textureFormat_) return surface;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, textureFormat_, 0);
+  SDL_FreeSurface(surface);
+  return converted;
+}
+
+SDL_Texture* TextureCache::Upload(SDL_Surface* surface, bool* opaque, bool forCopies) {
+  surface = ToTargetFormat(surface);
+  if (!surface) return nullptr;
+  // Opaque art is copied without blending, which is several times faster;
+  // big art that is partly clear is copied by its cells.
+  Coverage coverage = Coverage::Of(surface);
+  const bool solid = coverage.AllOpaque();
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  const bool big = forCopies && software_ && coverage.columns * coverage.rows >= kCoveredCells;
+  // A twin pays for itself where a good part of the picture is opaque.
+  const auto opaqueCells = std::count(coverage.cells.begin(), coverage.cells.end(), Coverage::kOpaque);
+  const bool twinned = big && !solid && opaqueCells * kTwinShare >= static_cast<long>(coverage.cells.size());
+  SDL_Texture* twin = texture && twinned ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+  SDL_FreeSurface(surface);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, big && solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  if (solid) opaque_.insert(texture);
+  if (big && solid) solidTwins_.emplace(texture, texture);
+  if (big && !solid) coverage_.emplace(texture, std::move(coverage));
+  if (twin) {
+    SDL_SetTextureBlendMode(twin, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(twin, SDL_ScaleModeNearest);
+    solidTwins_.emplace(texture, twin);
+    residentPixels_ += Pixels(twin);
+  }
+  if (opaque) *opaque = solid;
+  return texture;
 }
 
 void TextureCache::Load(const std::string& path, Picture& picture) {
@@ -177,6 +333,8 @@ void TextureCache::Load(const std::string& path, Picture& picture) {
     auto text = Resources::ReadText("art/" + path);
     if (!text) return Fail(path, picture, "cannot be read");
     picture.source = std::move(*text);
+    // The document's size is all we need until the picture is drawn.
+    if (SvgSize::Read(picture.source, &picture.naturalWidth, &picture.naturalHeight)) return;
     SDL_RWops* rw = SDL_RWFromConstMem(picture.source.data(), static_cast<int>(picture.source.size()));
     surface = rw ? IMG_LoadSVG_RW(rw) : nullptr;
     if (rw) SDL_RWclose(rw);
@@ -200,12 +358,17 @@ void TextureCache::Load(const std::string& path, Picture& picture) {
   if (copy) MakeTexture(path, picture, copy, picture.naturalWidth, picture.naturalHeight);
 }
 
-SDL_Surface* TextureCache::RasteriseSurface(const std::string& path, Picture& picture, int width, int height) {
+SDL_Surface* TextureCache::RasteriseSurface(const std::string& path, Picture& picture, int width, int height,
+                                            bool boundedByArea) {
   // The rasteriser keeps the document's shape and fits it inside the size it
   // is given; asking for the size that covers both wanted sides keeps the
   // picture sharp when it is drawn stretched.
-  const double scale = std::max(static_cast<double>(width) / std::max(picture.naturalWidth, 1),
-                                static_cast<double>(height) / std::max(picture.naturalHeight, 1));
+  const double docW = std::max(picture.naturalWidth, 1), docH = std::max(picture.naturalHeight, 1);
+  double scale = std::max(width / docW, height / docH);
+  // A picture drawn far out of its shape (a tall gradient across a wide
+  // screen) would need many times the pixels it covers; as many as it covers
+  // do, smoothed to its shape afterwards.
+  if (boundedByArea) scale = std::min(scale, std::sqrt(static_cast<double>(width) * height / (docW * docH)));
   const int rasterW = std::clamp(static_cast<int>(std::ceil(picture.naturalWidth * scale)), 1, kMaxTextureSide);
   const int rasterH = std::clamp(static_cast<int>(std::ceil(picture.naturalHeight * scale)), 1, kMaxTextureSide);
   SDL_RWops* rw = SDL_RWFromConstMem(picture.source.data(), static_cast<int>(picture.source.size()));
@@ -219,7 +382,13 @@ SDL_Surface* TextureCache::Upright(const std::string& path, Picture& picture, in
   if (!picture.vector) return picture.upright;
   if (picture.upright && picture.uprightWidth == width && picture.uprightHeight == height) return picture.upright;
   if (picture.upright) SDL_FreeSurface(picture.upright);
+  // Kept in the turner's format, so that each turn reads it as it is.
   picture.upright = RasteriseSurface(path, picture, width, height);
+  if (picture.upright && picture.upright->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(picture.upright, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(picture.upright);
+    picture.upright = converted;
+  }
   picture.uprightWidth = width;
   picture.uprightHeight = height;
   if (picture.upright) ++rasterisations_;
@@ -235,14 +404,12 @@ SDL_Texture* TextureCache::Rasterise(const std::string& path, Picture& picture, 
 
 SDL_Texture* TextureCache::MakeTexture(const std::string& path, Picture& picture, SDL_Surface* surface, int keyWidth,
                                        int keyHeight) {
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  SDL_FreeSurface(surface);
+  bool opaque = false;
+  SDL_Texture* texture = Upload(surface, &opaque);
   if (!texture) {
     Fail(path, picture, SDL_GetError());
     return nullptr;
   }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   if (picture.rasters.size() >= static_cast<size_t>(kMaxSizesPerPicture)) {
     auto oldest = std::min_element(picture.rasters.begin(), picture.rasters.end(),
                                    [](const Raster& a, const Raster& b) { return a.lastUsed < b.lastUsed; });
@@ -255,6 +422,7 @@ SDL_Texture* TextureCache::MakeTexture(const std::string& path, Picture& picture
   r.height = keyHeight;
   r.texture = texture;
   r.lastUsed = frame_;
+  r.opaque = opaque;
   picture.rasters.push_back(r);
   residentPixels_ += Pixels(texture);
   TrimToBudget();
@@ -268,7 +436,21 @@ void TextureCache::Fail(const std::string& path, Picture& picture, const std::st
 
 void TextureCache::Release(SDL_Texture* texture) {
   residentPixels_ -= std::min(residentPixels_, Pixels(texture));
+  opaque_.erase(texture);
+  coverage_.erase(texture);
+  if (auto twin = solidTwins_.find(texture); twin != solidTwins_.end()) {
+    if (twin->second != texture) {
+      residentPixels_ -= std::min(residentPixels_, Pixels(twin->second));
+      SDL_DestroyTexture(twin->second);
+    }
+    solidTwins_.erase(twin);
+  }
   SDL_DestroyTexture(texture);
+}
+
+void TextureCache::EvictExact(Picture& picture, size_t index) {
+  Release(picture.exact[index].texture);
+  picture.exact.erase(picture.exact.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 void TextureCache::Evict(Picture& picture, size_t index) {
@@ -282,31 +464,39 @@ void TextureCache::EvictTurned(Picture& picture, size_t index) {
 }
 
 void TextureCache::TrimToBudget() {
+  enum class Kind { Stepped, Exact, Turned, Master };
   while (residentPixels_ > budgetPixels_) {
     Picture* victim = nullptr;
     size_t index = 0;
-    bool turned = false;
+    Kind kind = Kind::Stepped;
     uint64_t oldest = frame_;
-    auto consider = [&](Picture& picture, const auto& list, bool isTurned) {
+    auto consider = [&](Picture& picture, const auto& list, Kind listKind) {
       for (size_t i = 0; i < list.size(); ++i) {
         if (list[i].lastUsed < oldest) {
           oldest = list[i].lastUsed;
           victim = &picture;
           index = i;
-          turned = isTurned;
+          kind = listKind;
         }
       }
     };
     for (auto& [path, picture] : pictures_) {
-      consider(picture, picture.rasters, false);
-      consider(picture, picture.turned, true);
+      consider(picture, picture.rasters, Kind::Stepped);
+      consider(picture, picture.exact, Kind::Exact);
+      consider(picture, picture.turned, Kind::Turned);
+      if (picture.master && picture.masterUsed < oldest) {
+        oldest = picture.masterUsed;
+        victim = &picture;
+        kind = Kind::Master;
+      }
     }
     // Everything left is in use this frame: going over the budget beats flicker.
     if (!victim) return;
-    if (turned) {
-      EvictTurned(*victim, index);
-    } else {
-      Evict(*victim, index);
+    switch (kind) {
+      case Kind::Stepped: Evict(*victim, index); break;
+      case Kind::Exact: EvictExact(*victim, index); break;
+      case Kind::Turned: EvictTurned(*victim, index); break;
+      case Kind::Master: ReleaseMaster(*victim); break;
     }
   }
 }

@@ -71,6 +71,9 @@ void WorldRenderer::DrawThrough(const Camera& camera) {
   SDL_RendererInfo info;
   const bool software = SDL_GetRendererInfo(context.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   context.turnOnCpu = turning_ == Turning::Cpu || (turning_ == Turning::Automatic && software);
+  // A renderer on the GPU places pictures between pixels for free; only the
+  // software one gains from whole-pixel copies.
+  context.pixelExact = software;
   for (Renderer* r : sorted_) {
     // A renderer may have been destroyed this frame: it reads as gone at once.
     if (!r->IsAlive() || !r->gameObject().IsAlive()) continue;

@@ -99,7 +99,8 @@ bool ApplySwitch(std::string_view flag, RunOptions& out) {
 bool TakesValue(std::string_view flag) {
   static constexpr std::string_view kValued[] = {"--data-dir", "--seed",   "--today",      "--scene",
                                                  "--level",    "--frames", "--seconds",    "--size",
-                                                 "--screenshot", "--screenshot-at", "--script", "--report"};
+                                                 "--screenshot", "--screenshot-at", "--script", "--report",
+                                                 "--render-every"};
   for (std::string_view f : kValued)
     if (f == flag) return true;
   return false;
@@ -133,6 +134,8 @@ void ApplyValue(const std::string& flag, const std::string& value, RunOptions& o
   } else if (flag == "--script") {
     if (value.empty()) throw RunError::Usage("--script needs a file");
     out.script = value;
+  } else if (flag == "--render-every") {
+    out.renderEvery = static_cast<int>(IntegerIn(flag, value, 1, INT32_MAX));
   } else if (flag == "--report") {
     if (!EndsWith(value, ".json") || value.size() == std::string_view(".json").size())
       throw RunError::Usage("--report must name a .json file, got " + Quoted(value));
@@ -196,6 +199,8 @@ std::string CommandLine::HelpText() {
       "  --script FILE          play the commands of FILE (see README.md)\n"
       "  --autopilot            fly the level (--level N) by its walkthrough\n"
       "  --report FILE.json     write what happened in the run\n"
+      "  --render-every N       headless: also draw every Nth frame (by default only\n"
+      "                         the frames a screenshot needs are drawn)\n"
       "  --sound, --no-sound    sound in a window (default on; headless is silent)\n"
       "  --help                 show this text\n";
   if (!Registry().empty()) {

@@ -24,6 +24,9 @@ struct RunOptions {
   std::string script;
   bool autopilot = false;
   std::string report;
+  // Headless, every Nth frame is drawn besides the ones a screenshot needs;
+  // unset, only those. A window draws every frame.
+  std::optional<int> renderEvery;
   std::optional<bool> sound;  // unset: on in a window, always off headless
   // Frames of exactly 1/60 s of game time in a window too, and the run ends
   // with its script as a headless one does: a page's address asks for this, so

@@ -272,6 +272,14 @@ void Runner::BeforeFrame(float dt) {
   if (!s.shotsThisFrame.empty()) s.graphics->RequestScreenshot(s.shotsThisFrame.front());
 }
 
+bool Runner::ShouldDraw() const {
+  Session& s = *session_;
+  if (!options_.headless || !s.shotsThisFrame.empty()) return true;
+  // Counted from the first frame, which is frame 1 once it has run.
+  const uint64_t frame = s.runtime.clock().frameCount + 1;
+  return options_.renderEvery && frame % static_cast<uint64_t>(*options_.renderEvery) == 0;
+}
+
 bool Runner::Step() {
   Session& s = *session_;
   if (s.player) s.player->BeforeFrame();
@@ -279,6 +287,7 @@ bool Runner::Step() {
   if (ShouldStop()) return false;
   float dt = NextFrameSeconds();
   BeforeFrame(dt);
+  s.runtime.SetRendering(ShouldDraw());
   s.runtime.Frame(dt);
   // One frame can be asked for under several names (a timed picture and a script's).
   for (size_t i = 1; i < s.shotsThisFrame.size(); ++i) {
@@ -298,7 +307,10 @@ void Runner::Finish(const std::vector<std::string>& errors) {
   Session& s = *session_;
   if (!options_.screenshot.empty() && !s.lastFrameShot && s.graphics) {
     // The run ended without knowing in advance which frame was its last (the
-    // script ran out, the window closed): what is on the target is that frame.
+    // script ran out, the window closed): the state it left is that frame.
+    // Drawn again in full: a frozen world under a panel may be a few frames old.
+    s.graphics->frozen().Forget();
+    s.runtime.RenderFrame();
     std::string problem;
     if (!s.graphics->SaveScreenshotNow(options_.screenshot, &problem))
       throw RunError::Failure("cannot write screenshot " + options_.screenshot + ": " + problem);

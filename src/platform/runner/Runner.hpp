@@ -58,6 +58,7 @@ class Runner {
   ScriptPlayer::Screen ScriptScreen();
   bool ShouldStop() const;
   void BeforeFrame(float dt);
+  bool ShouldDraw() const;
   void Finish(const std::vector<std::string>& errors);
   float NextFrameSeconds();
 

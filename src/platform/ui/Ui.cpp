@@ -78,9 +78,16 @@ void Ui::PollInput() {
 void Ui::Render() {
   Graphics* g = Graphics::Find();
   if (!g || !g->renderer()) return;
-  painter_.Begin(g->renderer(), g->targetGeneration(), g->textures(), metrics(), *fonts_);
-  for (Canvas* c : SortedCanvases()) CanvasRenderer::Draw(*c, painter_);
-  painter_.End();
+  auto drawCanvases = [&] {
+    painter_.Begin(g->renderer(), g->targetGeneration(), g->textures(), metrics(), *fonts_, &g->frozen());
+    for (Canvas* c : SortedCanvases()) CanvasRenderer::Draw(*c, painter_);
+    painter_.End();
+    return g->frozen().EndFrame();
+  };
+  if (drawCanvases()) return;
+  // The world was left out for a panel that has closed since: draw the frame in full.
+  g->DrawWorld();
+  drawCanvases();
 }
 
 void Ui::OnSceneUnloaded() { router_.Clear(); }

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include "platform/render/FrozenBackdrop.hpp"
+#include "platform/render/PictureCopier.hpp"
 #include "platform/render/TextureCache.hpp"
 
 namespace hh {
@@ -43,19 +45,24 @@ UiPainter::UiPainter() {
 UiPainter::~UiPainter() = default;
 
 void UiPainter::Begin(SDL_Renderer* renderer, unsigned generation, TextureCache& textures,
-                      const ScreenMetrics& metrics, FontLibrary& fonts) {
+                      const ScreenMetrics& metrics, FontLibrary& fonts, FrozenBackdrop* frozen) {
   renderer_ = renderer;
+  frozen_ = frozen;
   generation_ = generation;
   textures_ = &textures;
   metrics_ = metrics;
   fonts_ = &fonts;
   clips_.clear();
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  ApplyClip();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_GetRendererOutputSize(renderer_, &targetW_, &targetH_);
+  SDL_RendererInfo info;
+  pixelExact_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void UiPainter::End() {
   clips_.clear();
+  frozen_ = nullptr;
   if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
   renderer_ = nullptr;
   textures_ = nullptr;
@@ -66,7 +73,8 @@ SDL_Texture* UiPainter::SpriteTexture(const Sprite& sprite, Vec2 canvasSize) {
   const float s = metrics_.scaleFactor();
   const int w = std::max(1, static_cast<int>(std::lround(canvasSize.x * s)));
   const int h = std::max(1, static_cast<int>(std::lround(canvasSize.y * s)));
-  return textures_->Get(sprite.path, w, h);
+  // In software, at the very size it covers, so that the copy is 1:1.
+  return pixelExact_ ? textures_->GetExact(sprite.path, w, h) : textures_->Get(sprite.path, w, h);
 }
 
 void UiPainter::Draw(const std::vector<UiVertex>& triangles, SDL_Texture* texture) {
@@ -81,11 +89,15 @@ void UiPainter::Draw(const std::vector<UiVertex>& triangles, SDL_Texture* textur
     out.tex_coord = {v.uv.x, 1.0f - v.uv.y};
     vertices_.push_back(out);
   }
+  const bool seeThrough = std::any_of(vertices_.begin(), vertices_.end(),
+                                      [](const SDL_Vertex& v) { return v.color.a != SDL_ALPHA_OPAQUE; });
+  const bool begun = textures_ && PictureCopier::BeginSeeThrough(*textures_, texture, seeThrough);
   SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+  PictureCopier::EndSeeThrough(texture, begun);
 }
 
 void UiPainter::DrawUpright(const ImageMesh::Quad& q, const Affine2& toCanvas, SDL_Texture* texture, int textureW,
-                            int textureH) {
+                            int textureH, SDL_Color tint) {
   // Each edge goes to its nearest pixel line by itself, so pieces that share an
   // edge (and hold the same number for it) end and start on the same line. A
   // fractional rectangle would have its corner and its size cut down separately
@@ -97,6 +109,19 @@ void UiPainter::DrawUpright(const ImageMesh::Quad& q, const Affine2& toCanvas, S
   // Under half a pixel: the pieces either side meet over it.
   if (dst.w == 0 || dst.h == 0) return;
   if (!texture) {
+    const bool wholeTarget = clips_.empty() && dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= targetW_ &&
+                             dst.y + dst.h >= targetH_ && tint.a > 0;
+    if (wholeTarget && frozen_) {
+      const uint32_t rgba = (uint32_t{tint.r} << 24) | (uint32_t{tint.g} << 16) | (uint32_t{tint.b} << 8) | tint.a;
+      if (frozen_->AtFill(rgba)) {
+        // The frozen picture holds this fill and all below it; what follows is drawn again.
+        ApplyClip();
+        return;
+      }
+      SDL_RenderFillRect(renderer_, &dst);
+      frozen_->Capture(rgba);
+      return;
+    }
     SDL_RenderFillRect(renderer_, &dst);
     return;
   }
@@ -108,9 +133,11 @@ void UiPainter::DrawUpright(const ImageMesh::Quad& q, const Affine2& toCanvas, S
   const int flip = (toCanvas.a < 0.0f ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) |
                    (toCanvas.d < 0.0f ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
   if (flip == SDL_FLIP_NONE) {
-    SDL_RenderCopy(renderer_, texture, &src, &dst);
+    PictureCopier::Copy(renderer_, *textures_, texture, &src, dst, tint, targetW_, targetH_);
   } else {
+    const bool begun = PictureCopier::BeginSeeThrough(*textures_, texture, tint.a != kOpaque);
     SDL_RenderCopyEx(renderer_, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    PictureCopier::EndSeeThrough(texture, begun);
   }
 }
 
@@ -134,7 +161,7 @@ void UiPainter::DrawQuads(ImageMesh& mesh, const Affine2& toCanvas, Color color,
     // An opaque fill needs no blending, and the software renderer then fills by rows.
     if (a == kOpaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   }
-  for (const ImageMesh::Quad& q : mesh.quads()) DrawUpright(q, toCanvas, texture, textureW, textureH);
+  for (const ImageMesh::Quad& q : mesh.quads()) DrawUpright(q, toCanvas, texture, textureW, textureH, {r, g, b, a});
   if (!texture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -170,6 +197,12 @@ void UiPainter::PopClip() {
 
 void UiPainter::ApplyClip() {
   if (!renderer_) return;
+  if (frozen_ && frozen_->reusing()) {
+    // Everything under the frozen picture's fill is in the picture already.
+    const SDL_Rect nothing{-1, -1, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &nothing);
+    return;
+  }
   if (clips_.empty()) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;

@@ -11,10 +11,12 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Color;
 
 namespace hh {
 
 class FontLibrary;
+class FrozenBackdrop;
 class TextureCache;
 
 // Draws interface triangles on SDL's renderer for one frame of canvases: canvas
@@ -28,8 +30,9 @@ class UiPainter {
   UiPainter& operator=(const UiPainter&) = delete;
 
   // generation: the renderer's; textures of an earlier one are gone.
+  // frozen: what stands in for the world under a full-screen fill, if anything.
   void Begin(SDL_Renderer* renderer, unsigned generation, TextureCache& textures, const ScreenMetrics& metrics,
-             FontLibrary& fonts);
+             FontLibrary& fonts, FrozenBackdrop* frozen = nullptr);
   void End();
 
   SDL_Renderer* renderer() const { return renderer_; }
@@ -64,7 +67,7 @@ class UiPainter {
   };
   void ApplyClip();
   void DrawUpright(const ImageMesh::Quad& quad, const Affine2& toCanvas, SDL_Texture* texture, int textureW,
-                   int textureH);
+                   int textureH, SDL_Color tint);
 
   SDL_Renderer* renderer_ = nullptr;
   unsigned generation_ = 0;
@@ -74,6 +77,10 @@ class UiPainter {
   ImageMesh mesh_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<PixelRect> clips_;
+  FrozenBackdrop* frozen_ = nullptr;
+  bool pixelExact_ = false;
+  int targetW_ = 0;  // the target in pixels, to copy only what lands on it
+  int targetH_ = 0;  // a software renderer: pictures at their drawn size
 };
 
 }  // namespace hh

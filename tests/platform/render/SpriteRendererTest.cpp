@@ -87,6 +87,26 @@ TEST_F(SpriteRendererTest, TintMultipliesAndAlphaBlends) {
   EXPECT_TRUE(Near(At({0, 0}), {0.5f, 0, 0.5f}, 0.02f));
 }
 
+// Big art is copied by its cells, skipping the clear ones and copying the
+// opaque ones without blending: what shows must be what blending all would give,
+// on screen and across its edge.
+TEST_F(SpriteRendererTest, BigPartlyClearArtShowsWhatIsBelowItsClearParts) {
+  WriteArt("quarters.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='256' height='256'>"
+                           "<rect x='0' y='0' width='64' height='256' fill='#ff0000'/>"
+                           "<rect x='64' y='0' width='64' height='256' fill='#ff0000' fill-opacity='0.5'/></svg>");
+  camera->backgroundColor = kBlue;
+  // 8 units wide from x = -10: the opaque quarter is partly off the screen's left edge (-8.9).
+  SpriteRenderer* r = Add("quarters.svg", {-6, 0}, {8, 8});
+  Frame();
+  EXPECT_TRUE(Near(At({-8.5f, 0}), kRed));
+  EXPECT_TRUE(Near(At({-7, 3}), {0.5f, 0, 0.5f}, 0.03f));
+  EXPECT_TRUE(Near(At({-4, -3}), kBlue));
+  r->color = {1, 1, 1, 0.5f};
+  Frame();
+  EXPECT_TRUE(Near(At({-8.5f, 0}), {0.5f, 0, 0.5f}, 0.03f)) << "a see-through tint blends the opaque cells too";
+  EXPECT_TRUE(Near(At({-4, -3}), kBlue));
+}
+
 // Pictures are turned and mirrored either ahead on the CPU or by the
 // renderer; both must put every pixel in the same place.
 const WorldRenderer::Turning kTurnings[] = {WorldRenderer::Turning::Cpu, WorldRenderer::Turning::Renderer};

@@ -102,6 +102,45 @@ TEST_F(TextureCacheTest, KeepsAFewSizesAPictureAndStaysInItsBudget) {
   EXPECT_EQ(cache().residentPixels(), size_t{2 * 256 * 256});
 }
 
+TEST_F(TextureCacheTest, ExactSizesComeFromTheSteppedRasterInTheTargetsFormat) {
+  WriteSquare("red.svg", "#ff0000");
+  SDL_Texture* first = cache().GetExact("red.svg", 300, 200);
+  int w = 0, h = 0;
+  Uint32 format = 0;
+  SDL_QueryTexture(first, &format, nullptr, &w, &h);
+  EXPECT_EQ(w, 300);
+  EXPECT_EQ(h, 200);
+  EXPECT_EQ(format, SDL_PIXELFORMAT_ARGB8888) << "the headless target's own format";
+  EXPECT_TRUE(cache().IsOpaque(first));
+  // A layer that grows by a pixel a frame, inside one step, is never rasterised again.
+  const int made = cache().rasterisations();
+  for (int px = 288; px <= 322; ++px) {
+    SDL_QueryTexture(cache().GetExact("red.svg", px, 200), nullptr, nullptr, &w, nullptr);
+    EXPECT_EQ(w, px);
+  }
+  EXPECT_EQ(cache().rasterisations(), made);
+  EXPECT_EQ(cache().GetExact("red.svg", 300, 200), cache().GetExact("red.svg", 300, 200));
+}
+
+TEST_F(TextureCacheTest, BigArtKnowsItsClearAndOpaqueCells) {
+  // Opaque on the left half, half clear on the next quarter, clear on the last.
+  WriteArt("left.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='256' height='256'>"
+                       "<rect x='0' y='0' width='128' height='256' fill='#ff0000'/>"
+                       "<rect x='128' y='0' width='64' height='256' fill='#ff0000' fill-opacity='0.5'/></svg>");
+  SDL_Texture* t = cache().GetExact("left.svg", 512, 512);
+  EXPECT_FALSE(cache().IsOpaque(t));
+  EXPECT_NE(cache().SolidTwin(t), nullptr);
+  const Coverage* c = cache().CoverageOf(t);
+  ASSERT_NE(c, nullptr);
+  ASSERT_EQ(c->columns, 8);
+  for (int row = 0; row < c->rows; ++row) {
+    EXPECT_EQ(c->At(0, row), Coverage::kOpaque);
+    EXPECT_EQ(c->At(4, row), Coverage::kMixed);
+    EXPECT_EQ(c->At(7, row), Coverage::kClear);
+  }
+  EXPECT_EQ(cache().CoverageOf(cache().GetExact("left.svg", 256, 256)), nullptr) << "small pictures are copied whole";
+}
+
 TEST_F(TextureCacheTest, RasterArtComesAtItsOwnSize) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_FillRect(s, nullptr, 0xff00ff00);

@@ -18,7 +18,7 @@ TEST(CommandLineTest, ReadsEveryFlagOfARun) {
                                      "--scene", "MenuScene", "--level", "0", "--frames", "90", "--seconds", "2.5",
                                      "--size", "640x360", "--screenshot", "out/menu.png", "--screenshot-at", "1",
                                      "--screenshot-at", "0.5", "--script", "s.txt", "--report",
-                                     "r.json", "--no-sound"});
+                                     "r.json", "--no-sound", "--render-every", "30"});
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.dataDir, "/tmp/hh");
   EXPECT_EQ(o.seed, 42u);
@@ -37,6 +37,7 @@ TEST(CommandLineTest, ReadsEveryFlagOfARun) {
   EXPECT_TRUE(CommandLine::Parse({"--level", "3", "--autopilot"}).autopilot);
   EXPECT_EQ(o.report, "r.json");
   EXPECT_EQ(o.sound, false);
+  EXPECT_EQ(o.renderEvery, 30);
 }
 
 TEST(CommandLineTest, DefaultsAndTheEqualsForm) {
@@ -45,6 +46,7 @@ TEST(CommandLineTest, DefaultsAndTheEqualsForm) {
   EXPECT_EQ(plain.width, 1280);
   EXPECT_EQ(plain.height, 720);
   EXPECT_FALSE(plain.level.has_value());
+  EXPECT_FALSE(plain.renderEvery.has_value()) << "headless draws only what a screenshot needs";
   EXPECT_TRUE(plain.soundOn());
 
   RunOptions o = CommandLine::Parse({"--level=99", "--size=1x1", "--headless", "--sound"});
@@ -97,6 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"--frames", "ten"}, "--frames must be a whole number, got \"ten\""},
         BadLine{{"--seconds", "0"}, "--seconds must be more than 0, got 0"},
         BadLine{{"--seconds", "nan"}, "--seconds must be a number, got \"nan\""},
+        BadLine{{"--render-every", "0"}, "--render-every must be at least 1, got 0"},
         BadLine{{"--screenshot-at", "-1"}, "--screenshot-at must be 0 or more, got -1"},
         BadLine{{"--seed", "-5"}, "--seed must be a whole number of 0 or more, got \"-5\""},
         BadLine{{"--size", "1280"}, "--size must be WxH with positive numbers, got \"1280\""},
@@ -125,7 +128,7 @@ TEST(CommandLineTest, HelpListsEveryFlag) {
   std::string help = CommandLine::HelpText();
   for (const char* flag : {"--headless", "--data-dir", "--seed", "--today", "--scene", "--level", "--frames",
                            "--seconds", "--size", "--screenshot ", "--screenshot-at", "--script", "--autopilot",
-                           "--report", "--help", "--sound", "--no-sound"})
+                           "--report", "--help", "--sound", "--no-sound", "--render-every"})
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
 }
 

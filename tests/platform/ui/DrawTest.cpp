@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/render/FrozenBackdrop.hpp"
 #include "platform/render/Graphics.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -168,6 +169,44 @@ TEST_F(DrawTest, TextIsRenderedAgainOnlyWhenWhatItShowsChanges) {
   graphics->Resize(1280, 720);  // another scale: sharper glyphs
   Frame();
   EXPECT_EQ(text->rasterisations(), 4);
+}
+
+}  // namespace
+}  // namespace hh
+
+namespace hh {
+namespace {
+
+// Under a full-screen dimming fill the world and the interface below it are
+// frozen for a few frames at a time; what lies above stays live, and closing
+// the panel shows the live picture in that very frame.
+TEST_F(DrawTest, AFullScreenDimFreezesWhatIsBelowForAFewFramesOnly) {
+  constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.5f};
+  constexpr Color kHalfRed{0.5f, 0.0f, 0.0f, 1.0f};
+  constexpr Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
+  Image* below = MakeImage(canvas, {100.0f, 100.0f}, {100.0f, 100.0f}, kRed);
+  GameObject* panel = MakeCanvas(1);
+  Image* dim = MakeImage(panel, {-10.0f, -10.0f}, {1400.0f, 800.0f}, kDim);
+  Image* above = MakeImage(panel, {600.0f, 300.0f}, {100.0f, 100.0f}, kBlue);
+  Frame();
+  ExpectColor(At({150.0f, 150.0f}), kHalfRed, "under the dim");
+  ExpectColor(At({650.0f, 350.0f}), kBlue, "on the panel");
+
+  below->rectTransform().anchoredPosition = {300.0f, 100.0f};
+  above->color = kGreen;
+  Frame();
+  ExpectColor(At({150.0f, 150.0f}), kHalfRed, "still the frozen picture");
+  ExpectColor(At({650.0f, 350.0f}), kGreen, "the panel is live");
+  for (uint64_t i = 1; i < FrozenBackdrop::kRefreshFrames; ++i) Frame();
+  ExpectColor(At({350.0f, 150.0f}), kHalfRed, "refreshed after a few frames");
+  ExpectColor(At({150.0f, 150.0f}), {0.0f, 0.0f, 0.0f, 1.0f}, "refreshed after a few frames");
+
+  below->rectTransform().anchoredPosition = {500.0f, 100.0f};
+  Frame();
+  dim->gameObject().SetActive(false);
+  Frame();
+  ExpectColor(At({550.0f, 150.0f}), kRed, "the panel's dim closed: the live picture at once");
+  ExpectColor(At({350.0f, 150.0f}), {0.0f, 0.0f, 0.0f, 1.0f}, "nothing left of the frozen picture");
 }
 
 }  // namespace
