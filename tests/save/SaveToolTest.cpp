@@ -187,6 +187,7 @@ TEST_F(SaveToolTest, HostileImportsAreRefusedInOneShortLine) {
       {"control bytes in a key", "ctl.json", "{\"\\u001b[2J\\u0007\": 1}", "unknown field \"\\u001b[2J"},
       {"raw control bytes", "raw.json", "{\"\x1b[2J\": 1}", "not valid JSON"},
       {"an endless file", "/dev/zero", "", "holds more than 1048576 bytes"},
+      {"a number no double holds", "huge.json", "{\"gold\": 1e400}", "not valid JSON: number overflow"},
   };
   for (const Hostile& c : cases) {
     std::string path = c.path;

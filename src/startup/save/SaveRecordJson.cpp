@@ -220,7 +220,7 @@ bool SaveRecordJson::Parse(const std::string& text, SerializationData& record, s
   Json j;
   try {
     j = Json::parse(text);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // a syntax error, or a number no double holds
     // Drop the library's "[json.exception.parse_error.101] " tag.
     std::string what = e.what();
     size_t tag = what.find("] ");
