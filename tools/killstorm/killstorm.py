@@ -15,6 +15,8 @@ Storms:
   recovery   a corrupt save beside a good backup: the launch restores it
   migration  the older key-value store, with and without a newer save beside it
   win        level 0 won by its script; the win saves the reward
+  pair       two imports into one folder at once, one of them killed: the
+             folder's lock lets one write and refuses the other
 
   tools/killstorm/killstorm.py [--kills N] [--workers N] [--storms a,b] [--seed N]
                                [--binary PATH] [--keep DIR]
@@ -40,10 +42,10 @@ SCRIPTS = os.path.join(ROOT, "tests", "scripts")
 SEED_RECORD = os.path.join(SCRIPTS, "garage_buy.save.json")
 TODAY = "100"  # the seed record's last reward day: no reward prompt in the way
 SMALL = ["--headless", "--size", "64x36"]
-ALL_STORMS = ["import", "options", "recovery", "migration", "win"]
+ALL_STORMS = ["import", "options", "recovery", "migration", "win", "pair"]
 # The win storm is by far the slowest (a level played to its end per kill),
 # so it gets fewer trials than the quick ones.
-WEIGHTS = {"import": 4, "options": 3, "recovery": 3, "migration": 3, "win": 1}
+WEIGHTS = {"import": 4, "options": 3, "recovery": 3, "migration": 3, "win": 1, "pair": 2}
 OPTIONS_SCRIPT = "wait 2.6\n" + "press OptionsButton\nframes 2\npress OptionsCloseButton\nframes 2\n" * 100
 TIMEOUT = 120
 
@@ -260,6 +262,37 @@ class Worker:
         if not problem and saved["gold"] not in ((after,) if not killed else (before, after)):
             problem = "gold %d after a win paying %d over %d" % (saved["gold"], self.timings["win-reward"], before)
         return killed, problem and problem + self.keep(data, "win")
+
+    def storm_pair(self):
+        data = self.fresh("pair")
+        record = seed_record()
+        record["gold"] = before = self.rng.randint(1, 10 ** 6)
+        self.import_record(data, record)
+        paths = []
+        for n in (1, 2):
+            record["gold"] = before + n
+            paths.append(os.path.join(self.base, "pair%d.json" % n))
+            with open(paths[-1], "w") as f:
+                json.dump(record, f)
+        command = lambda p: [self.args.binary, "save", "import", p, "--data-dir", data]
+        total = self.timing("import", lambda: command(paths[0]))
+        both = [subprocess.Popen(command(p), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) for p in paths]
+        victim = self.rng.randrange(2)
+        killed = False
+        try:
+            both[victim].wait(timeout=self.delay(total, 0.5))
+        except subprocess.TimeoutExpired:
+            both[victim].send_signal(signal.SIGKILL)
+            killed = True
+        codes = [p.wait() for p in both]
+        saved, problem = self.read_back(data)
+        if not problem:
+            reported = [before + n for n, code in zip((1, 2), codes) if code == 0]
+            allowed = {before, before + 1, before + 2} if killed else set(reported)
+            if saved["gold"] not in allowed:
+                problem = "gold %d after two imports of %d and %d over %d (exit codes %s)" % (
+                    saved["gold"], before + 1, before + 2, before, codes)
+        return killed, problem and problem + self.keep(data, "pair")
 
     # ---- the loop ------------------------------------------------------------
 
