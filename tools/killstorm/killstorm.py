@@ -304,7 +304,15 @@ class Worker:
                     if self.trials.done >= stop_at:
                         return
                 storm = self.rng.choices(storms, weights)[0]
-                killed, problem = getattr(self, "storm_" + storm)()
+                try:
+                    killed, problem = getattr(self, "storm_" + storm)()
+                except (subprocess.SubprocessError, OSError, ValueError, KeyError) as e:
+                    # A storm that cannot even be set up proves nothing: it fails the run and ends it.
+                    self.trials.add(storm, False, "the storm broke down: %r" % e)
+                    print("killstorm: %s broke down: %r" % (storm, e), file=sys.stderr, flush=True)
+                    with self.trials.lock:
+                        self.trials.done = stop_at
+                    return
                 done = self.trials.add(storm, killed, problem)
                 if problem:
                     print("killstorm: LOST in %s: %s" % (storm, problem), file=sys.stderr, flush=True)
