@@ -142,6 +142,11 @@ TEST_F(SerializerTest, ASaveThatCannotBeOpenedIsLeftAloneAndNotSavedOver) {
          std::filesystem::remove(Main());
          std::filesystem::create_symlink("serialDat.gd", Main());
        }},
+      {"only the backup left, and it a link that loops", [&] {
+         std::filesystem::remove(Main());
+         std::filesystem::remove(Backup());
+         std::filesystem::create_symlink("serialDat.gd.bak", Backup());
+       }},
       {"no permission", [&] { std::filesystem::permissions(Main(), std::filesystem::perms::none); }},
   };
   for (const Case& c : cases) {
@@ -154,6 +159,7 @@ TEST_F(SerializerTest, ASaveThatCannotBeOpenedIsLeftAloneAndNotSavedOver) {
     SaveWithGold(20);
     c.makeUnopenable();
     const auto before = std::filesystem::symlink_status(Main()).type();
+    const auto backupBefore = std::filesystem::symlink_status(Backup()).type();
 
     ::testing::internal::CaptureStderr();
     Relaunch();
@@ -168,7 +174,8 @@ TEST_F(SerializerTest, ASaveThatCannotBeOpenedIsLeftAloneAndNotSavedOver) {
     EXPECT_EQ(Serializer::pendingNotice(), SaveNotice::none) << "told once, at launch";
     EXPECT_FALSE(Serializer::LastSaveError().empty());
     EXPECT_EQ(std::filesystem::symlink_status(Main()).type(), before);
-    EXPECT_EQ(GoldIn(Backup()), 10);
+    EXPECT_EQ(std::filesystem::symlink_status(Backup()).type(), backupBefore);
+    if (backupBefore == std::filesystem::file_type::regular) EXPECT_EQ(GoldIn(Backup()), 10);
     EXPECT_TRUE(dir.FilesStartingWith("serialDat.gd.corrupt-").empty());
   }
 }

@@ -157,6 +157,14 @@ void Serializer::SaveData() {
   }
 }
 
+void Serializer::BlockSaving(const std::string& why) {
+  std::cerr << kLogPrefix << why << "; playing without saving, so that it is not overwritten\n";
+  Adopt(SerializationData{});
+  gLastLoad = LoadOutcome::cannotOpen;
+  gNotice = SaveNotice::cannotOpen;
+  gSavingBlocked = true;
+}
+
 void Serializer::RestoreBackup() {
   SerializationData record;
   std::string backupError;
@@ -171,6 +179,11 @@ void Serializer::RestoreBackup() {
     if (!WriteRecord(record, writeError))
       std::cerr << kLogPrefix << "could not put the backup back in place: " << writeError << "\n";
     std::cerr << kLogPrefix << "progress restored from " << BackupName() << "\n";
+    return;
+  }
+  if (backup == ReadResult::cannotOpen) {
+    // The backup may be whole behind its permissions: nothing may replace it.
+    BlockSaving(BackupName() + " cannot be opened (" + backupError + ")");
     return;
   }
   if (backup != ReadResult::missing)
@@ -203,12 +216,7 @@ void Serializer::LoadData() {
       gLastLoad = LoadOutcome::noFile;
       return;
     case ReadResult::cannotOpen:
-      std::cerr << kLogPrefix << SavePath() << " cannot be opened (" << error
-                << "); playing without saving, so that it is not overwritten\n";
-      Adopt(SerializationData{});
-      gLastLoad = LoadOutcome::cannotOpen;
-      gNotice = SaveNotice::cannotOpen;
-      gSavingBlocked = true;
+      BlockSaving(SaveName() + " cannot be opened (" + error + ")");
       return;
     case ReadResult::unreadable:
       break;

@@ -87,6 +87,8 @@ class Serializer {
  private:
   static bool Step(SaveStep step);
   static void RestoreBackup();
+  // A file of the save cannot be opened: play from a fresh record in memory, write nothing.
+  static void BlockSaving(const std::string& why);
 };
 
 }  // namespace hh
