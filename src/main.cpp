@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "autopilot/Autopilot.hpp"
 #include "content/SceneCatalog.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/runner/CommandLine.hpp"
@@ -61,5 +62,6 @@ int main(int argc, char** argv) {
   game.levelScene = hh::SceneNames::kGame;
   game.registerScenes = hh::SceneCatalog::RegisterAll;
   game.configure = Configure;
+  game.makeAutopilot = hh::Autopilot::Make;
   return hh::Runner::Main(argc, argv, game);
 }

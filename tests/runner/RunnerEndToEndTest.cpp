@@ -240,9 +240,10 @@ TEST_F(RunnerEndToEndTest, HelpAndAutopilot) {
   EXPECT_NE(help.out.find("--screenshot-at"), std::string::npos);
   EXPECT_TRUE(help.err.empty());
 
+  // The autopilot flies levels, so a run without one is refused before it starts.
   Outcome auto_ = RunQuick({"--autopilot", "--frames", "1"});
-  EXPECT_EQ(auto_.exitCode, 0);
-  EXPECT_EQ(auto_.err, "autopilot: not available yet\n");
+  EXPECT_EQ(auto_.exitCode, 2);
+  EXPECT_EQ(auto_.err, "helihaul: --autopilot flies a level: give --level N\n");
 }
 
 }  // namespace

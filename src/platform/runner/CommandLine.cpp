@@ -176,6 +176,7 @@ RunOptions CommandLine::Parse(const std::vector<std::string>& args) {
     }
     ApplyValue(flag, *inlineValue, out);
   }
+  if (out.autopilot && !out.script.empty()) throw RunError::Usage("--autopilot and --script cannot fly together");
   return out;
 }
 
@@ -199,7 +200,7 @@ std::string CommandLine::HelpText() {
       "  --screenshot FILE.png  save the last frame\n"
       "  --screenshot-at S      save the frame at S seconds as FILE-S.png (repeatable)\n"
       "  --script FILE          play the commands of FILE (see README.md)\n"
-      "  --autopilot            let the game fly itself\n"
+      "  --autopilot            fly the level (--level N) by its walkthrough\n"
       "  --report FILE.json     write what happened in the run\n"
       "  --sound, --no-sound    sound in a window (default on; headless is silent)\n"
       "  --help                 show this text\n";

@@ -84,6 +84,7 @@ struct Runner::Session {
   Input* input = nullptr;
   Ui* ui = nullptr;
   std::unique_ptr<ScriptPlayer> player;
+  std::unique_ptr<Pilot> autopilot;
   std::vector<std::string> shotsThisFrame;
   std::vector<double> pendingShotTimes;  // sorted
   bool lastFrameShot = false;
@@ -119,7 +120,6 @@ int Runner::Main(const std::vector<std::string>& args, const GameSetup& game) {
   }
   try {
     if (!options.subcommand.empty()) return (*CommandLine::FindSubcommand(options.subcommand))(options.subcommandArgs);
-    if (options.autopilot) std::cerr << "autopilot: not available yet" << std::endl;
     Runner runner(std::move(options), game);
     runner.Run();
     return kOk;
@@ -198,6 +198,10 @@ void Runner::Start() {
   session_->pendingShotTimes = options_.screenshotTimes;
   std::sort(session_->pendingShotTimes.begin(), session_->pendingShotTimes.end());
   if (script_) session_->player = std::make_unique<ScriptPlayer>(*script_, rt, *session_->input, ScriptScreen());
+  if (options_.autopilot) {
+    if (!game_.makeAutopilot) throw RunError::Usage("--autopilot: this game cannot fly itself");
+    session_->autopilot = game_.makeAutopilot(options_, {rt, *session_->input, ScriptScreen()});
+  }
   running_ = true;
   rt.LoadScene(first);
   session_->lastCounter = SDL_GetPerformanceCounter();
@@ -246,6 +250,7 @@ bool Runner::ShouldStop() const {
   if (options_.seconds && rt.clock().unscaledTime + kTimeSlack >= *options_.seconds) return true;
   if (options_.frames || options_.seconds) return false;
   // A window stays open after its script, until the player closes it.
+  if (session_->autopilot && options_.headless) return session_->autopilot->finished();
   if (session_->player && options_.headless) return session_->player->finished();
   return options_.headless && rt.clock().unscaledTime + kTimeSlack >= kDefaultHeadlessSeconds;
 }
@@ -269,7 +274,7 @@ void Runner::BeforeFrame(float dt) {
   }
   bool last = (options_.frames && clock.frameCount + 1 >= static_cast<uint64_t>(*options_.frames)) ||
               (options_.seconds && endOfFrame + kTimeSlack >= *options_.seconds) ||
-              (!options_.frames && !options_.seconds && !s.player && options_.headless &&
+              (!options_.frames && !options_.seconds && !s.player && !s.autopilot && options_.headless &&
                endOfFrame + kTimeSlack >= kDefaultHeadlessSeconds);
   if (last && !options_.screenshot.empty()) {
     s.shotsThisFrame.push_back(options_.screenshot);
@@ -282,6 +287,7 @@ void Runner::Loop() {
   Session& s = *session_;
   while (true) {
     if (s.player) s.player->BeforeFrame();
+    if (s.autopilot) s.autopilot->BeforeFrame();
     if (ShouldStop()) break;
     float dt = NextFrameSeconds();
     BeforeFrame(dt);
@@ -297,6 +303,7 @@ void Runner::Loop() {
     }
     s.shotsThisFrame.clear();
     if (s.player) s.player->AfterFrame(dt);
+    if (s.autopilot) s.autopilot->AfterFrame(dt);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/Runtime.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/runner/RunError.hpp"
+#include "platform/runner/Steering.hpp"
 
 namespace hh {
 
@@ -17,14 +18,6 @@ constexpr double kTimeSlack = 1e-6;
 
 enum Phase { kBegin = 0, kDown = 1, kDone = 2 };
 
-// fly-to steers like a calm pilot: it asks for a speed toward the target that
-// shrinks as the target nears, and pushes the stick by how far the object's
-// speed is from that. It has arrived when it is close and nearly still.
-constexpr float kArrivalDistance = 0.1f;
-constexpr float kArrivalSpeed = 0.3f;
-constexpr float kApproachRate = 1.5f;   // wanted speed per unit of distance
-constexpr float kCruiseSpeed = 6.0f;    // the wanted speed's cap
-constexpr float kStickPerSpeed = 0.6f;  // stick per unit of speed missing
 }  // namespace
 
 ScriptPlayer::ScriptPlayer(const Script& script, Runtime& runtime, Input& input, Screen screen)
@@ -120,18 +113,14 @@ bool ScriptPlayer::FlyTo(const ScriptCommand& c) {
   lastAt_ = at;
   lastElapsed_ = elapsed_;
   const Vec2 error = c.point - at;
-  if (frames_ > 0 && error.Length() < kArrivalDistance && velocity.Length() < kArrivalSpeed) {
+  if (frames_ > 0 && Steering::Arrived(c.point, at, velocity)) {
     input_.InjectStick({});
     return false;
   }
   if (elapsed_ > c.seconds)
     Fail(c, "fly-to " + c.text + ": still " + std::to_string(error.Length()) + " units away after " +
                 std::to_string(c.seconds) + " s");
-  Vec2 wanted = error * kApproachRate;
-  if (wanted.Length() > kCruiseSpeed) wanted = wanted.Normalized() * kCruiseSpeed;
-  Vec2 stick = (wanted - velocity) * kStickPerSpeed;
-  stick = {std::clamp(stick.x, -1.0f, 1.0f), std::clamp(stick.y, -1.0f, 1.0f)};
-  if (stick.Length() > 1.0f) stick = stick.Normalized();
+  const Vec2 stick = Steering::Stick(c.point, at, velocity);
   input_.InjectStick(stick);
   return true;
 }

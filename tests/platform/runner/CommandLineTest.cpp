@@ -17,7 +17,7 @@ TEST(CommandLineTest, ReadsEveryFlagOfARun) {
   RunOptions o = CommandLine::Parse({"--headless", "--data-dir", "/tmp/hh", "--seed", "42", "--today", "366",
                                      "--scene", "MenuScene", "--level", "0", "--frames", "90", "--seconds", "2.5",
                                      "--size", "640x360", "--screenshot", "out/menu.png", "--screenshot-at", "1",
-                                     "--screenshot-at", "0.5", "--script", "s.txt", "--autopilot", "--report",
+                                     "--screenshot-at", "0.5", "--script", "s.txt", "--report",
                                      "r.json", "--no-sound"});
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.dataDir, "/tmp/hh");
@@ -32,7 +32,9 @@ TEST(CommandLineTest, ReadsEveryFlagOfARun) {
   EXPECT_EQ(o.screenshot, "out/menu.png");
   EXPECT_EQ(o.screenshotTimes, (std::vector<double>{1.0, 0.5}));
   EXPECT_EQ(o.script, "s.txt");
-  EXPECT_TRUE(o.autopilot);
+  EXPECT_FALSE(o.autopilot);
+  // The autopilot flies instead of a script, never with one.
+  EXPECT_TRUE(CommandLine::Parse({"--level", "3", "--autopilot"}).autopilot);
   EXPECT_EQ(o.report, "r.json");
   EXPECT_EQ(o.sound, false);
 }
