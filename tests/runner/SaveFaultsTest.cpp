@@ -16,7 +16,10 @@ namespace fs = std::filesystem;
 // holds, a file-size limit, screenshots that cannot land.
 class SaveFaultsTest : public hh::testing::GameBinaryTest {
  protected:
-  SaveFaultsTest() : GameBinaryTest("helihaul-save-faults") {}
+  // A folder per test: ctest runs them side by side.
+  SaveFaultsTest()
+      : GameBinaryTest("helihaul-save-faults-" +
+                       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())) {}
 
   static std::string Quick() { return "--headless --size 320x180 "; }
   // Through the first start's prompts to the options panel and back: three save moments.
