@@ -3,10 +3,11 @@
 # UndefinedBehaviorSanitizer into build-sanitize/, runs the whole suite there,
 # then a few headless games of the sanitized binary. Any report fails it.
 #   tools/sanitize.sh [CTEST FLAGS...]      (./test.sh --sanitize does the same)
+# HELIHAUL_SANITIZE_BUILD=DIR builds in DIR instead.
 # The fuzz runs are left out: their targets are always built with both sanitizers.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="$root/build-sanitize"
+build="${HELIHAUL_SANITIZE_BUILD:-$root/build-sanitize}"  # another folder, for a second checkout's runs
 jobs="${HELIHAUL_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 # Set before the build: the test discovery runs the test programs too.
