@@ -10,8 +10,10 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${HELIHAUL_SANITIZE_BUILD:-$root/build-sanitize}"  # another folder, for a second checkout's runs
 jobs="${HELIHAUL_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
-# Set before the build: the test discovery runs the test programs too.
-export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1"
+# Set before the build: the test discovery runs the test programs too. The
+# slow unwinder sees through libraries built without frame pointers, which
+# the leak suppressions need to name the library function that leaked.
+export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:fast_unwind_on_malloc=0"
 export LSAN_OPTIONS="suppressions=$root/tools/sanitize/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
