@@ -12,4 +12,8 @@ fi
 HELIHAUL_OPTIONAL_PACKAGES="mono-mcs mono-runtime clang libclang-rt-14-dev python3" "$root/tools/setup.sh" "$root/build"
 jobs="${HELIHAUL_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 cd "$root/build"
+# Scratch folders of the tests under the build, not in the machine's shared
+# temporary folder, where two checkouts testing at once would delete each other's.
+mkdir -p "$root/build/tests/tmp"
+export TMPDIR="$root/build/tests/tmp"
 exec ctest --output-on-failure -j "$jobs" "$@"

@@ -88,10 +88,27 @@ void BM_LevelFrame(benchmark::State& state) {
       benchmark::Counter(textures.rasterisations() - rasterisedBefore, benchmark::Counter::kAvgIterations);
 }
 
+// One construction template placed under the level root, as a layout places
+// it: what each adds to a level start.
+void BM_PlaceConstruction(benchmark::State& state) {
+  LevelScene scene(0);
+  const Prefab& prefab = scene.builder->constructions[static_cast<size_t>(state.range(0))];
+  constexpr Vec2 kOutOfTheWay{40.0f, 0.0f};
+  for (auto _ : state) {
+    auto begin = std::chrono::steady_clock::now();
+    GameObject* placed = scene.rt.Instantiate(prefab, kOutOfTheWay, 0.0f, &scene.builder->currentItems->transform());
+    auto end = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+    scene.rt.Destroy(placed);
+    scene.rt.Frame(kFrameSeconds);
+  }
+}
+
 // Level 0 is the one played first; 44, 46 and 72 have the longest roads and
 // 73 the most placements.
 BENCHMARK(BM_LevelStart)->Arg(0)->Arg(44)->Arg(73)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelFrame)->Arg(0)->Arg(44)->Arg(73)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaceConstruction)->DenseRange(0, 20)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace hh

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "content/HazardPrefabs.hpp"
+#include "content/LiftPrefabs.hpp"
 #include "content/WorldArt.hpp"
+#include "content/WorldPrefabKit.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/GameObject.hpp"
@@ -97,38 +100,13 @@ constexpr const char* kEffectsLayer = "Effects";
 constexpr const char* kExplosionSound = "explosion";
 constexpr int kBehindVehicles = -1;  // order on the Default layer
 
-Sprite SpriteOf(const WorldArt& art, const std::string& name) {
-  const WorldPicture* p = art.Find(name);
-  if (!p) throw std::runtime_error("data/world/objects.json has no picture named \"" + name + "\"");
-  return Sprite{p->file, p->size, p->pivot};
-}
+constexpr auto SpriteOf = &WorldPrefabKit::SpriteOf;
+constexpr auto Child = &WorldPrefabKit::Child;
+constexpr auto AddBox = &WorldPrefabKit::AddBox;
 
-GameObject& Child(GameObject& parent, const std::string& name, Vec2 localPosition) {
-  GameObject* child = parent.runtime().CreateObject(name, &parent.transform());
-  child->transform().SetLocalPosition(localPosition);
-  return *child;
-}
+void AddPicture(GameObject& o, const Sprite& sprite) { WorldPrefabKit::AddPicture(o, sprite); }
 
-void AddPicture(GameObject& o, const Sprite& sprite) {
-  auto* r = o.AddComponent<SpriteRenderer>();
-  r->sprite = sprite;
-  r->SetSortingLayer("Default");
-}
-
-// A sound the object's code plays when it is time; never on its own.
-void AddSound(GameObject& o) {
-  auto* s = o.AddComponent<AudioSource>();
-  s->clip = AudioClip::Load(kExplosionSound);
-  s->playOnAwake = false;
-}
-
-BoxCollider2D* AddBox(GameObject& o, Vec2 size, Vec2 offset, bool trigger) {
-  auto* box = o.AddComponent<BoxCollider2D>();
-  box->SetSize(size);
-  box->SetOffset(offset);
-  box->SetTrigger(trigger);
-  return box;
-}
+void AddSound(GameObject& o) { WorldPrefabKit::AddSound(o, kExplosionSound); }
 
 // An inactive fireball with flying flecks; switching it on plays it once.
 GameObject& AddExplosion(GameObject& parent, const Sprite& fireball, Vec2 localPosition) {
@@ -209,6 +187,16 @@ std::vector<Vec2> Rectangle(Vec2 size) {
 
 }  // namespace
 
+ExplodeTrigger& WorldPrefabs::Explosive(GameObject& o, const Sprite& picture, const Sprite& fireball, Vec2 shape,
+                                        Vec2 centre) {
+  return MakeExplosive(o, picture, fireball, shape, centre);
+}
+
+GameObject& WorldPrefabs::DangerArea(GameObject& parent, Vec2 localPosition, Vec2 size, const Sprite& sign,
+                                     Vec2 signAt) {
+  return AddLoseArea(parent, localPosition, size, sign, signAt);
+}
+
 std::array<Prefab, 6> WorldPrefabs::Loads() {
   WorldArt art = WorldArt::LoadDefault();
   Sprite large = SpriteOf(art, "load.largeCrate");
@@ -272,6 +260,18 @@ std::array<Prefab, 21> WorldPrefabs::Constructions() {
 
   // A gate of two explosive pillars; the way between them opens only when both
   // have gone. From the middle of the gate's foot.
+  all[1] = HazardPrefabs::Wall(art);
+  all[3] = LiftPrefabs::LiftGate(art);
+  all[0] = LiftPrefabs::PitLift(art);
+  all[15] = LiftPrefabs::SpikedPitLift(art);
+  all[4] = LiftPrefabs::TwoSpotGate(art);
+  all[5] = HazardPrefabs::Drawbridge(art);
+  all[12] = LiftPrefabs::ChestGate(art);
+  all[13] = HazardPrefabs::HeavyLoadOnStand(art);
+  all[16] = HazardPrefabs::ExplosivePair(art);
+  all[17] = HazardPrefabs::JeepTrapBridge(art);
+  all[19] = HazardPrefabs::HeavyLoadInCradle(art);
+
   all[2] = Prefab{"ExplosiveGate", [pillarLeft, pillarRight, sign, fireball](GameObject& root) {
                     auto* pair = root.AddComponent<ExplodeTriggerParent>();
                     GameObject& left = Child(root, "LeftPillar", {-kPillarSpacing / 2.0f, 0.0f});

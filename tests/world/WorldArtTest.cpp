@@ -88,7 +88,7 @@ TEST(WorldArtTest, BrokenFilesNameTheFault) {
 
 constexpr int kSheetW = 2400;
 constexpr int kSheetH = 1350;
-constexpr float kSheetWorldH = 17.0f;
+constexpr float kSheetWorldH = 32.0f;  // the wall pictures are 18 high
 constexpr float kGap = 0.5f;
 const Color kSheetBackground = Color::Hex(0x9fd8f5);
 

@@ -13,6 +13,7 @@
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
+#include "platform/render/SortingLayers.hpp"
 
 namespace hh::testing {
 
@@ -25,7 +26,11 @@ class WorldScene : public ::testing::Test {
   static constexpr Vec2 kParked{-500.0f, 500.0f};  // far from everything
   static constexpr Vec2 kProbeSize{0.2f, 0.2f};
 
-  WorldScene() { HelicopterActivator::UIManagerScript = nullptr; }
+  WorldScene() {
+    HelicopterActivator::UIManagerScript = nullptr;
+    // The game scene's layers: some templates draw behind the ground.
+    SortingLayers::Set({"Background", "Scenery", "Terrain", "Default", "Foreground", "Effects"});
+  }
 
   void Steps(int n) {
     for (int i = 0; i < n; ++i) rt.Frame(kStep);

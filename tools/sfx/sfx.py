@@ -22,6 +22,9 @@ and the level's sounds and music (22050 Hz, 16-bit, mono; * loops seamlessly):
     rocket.wav        a rocket's whoosh
     bomb_drop.wav     a falling bomb's whistle
     gun.wav           a short machine-gun burst
+    wall_knock.wav    a ram's thump on bricks, grit falling
+    lift_motor.wav    a lift's hoist running up and off
+    bridge_drop.wav   a drawbridge creaking down and slamming
     music0.wav*       a bouncy tune, 120 bpm, 16 bars
     music1.wav*       a breezy tune, 104 bpm, 16 bars
 
@@ -44,6 +47,7 @@ import wave
 
 import check
 import level_sfx
+import world_sfx
 import music
 import synth
 
@@ -214,6 +218,9 @@ LEVEL_SOUNDS = {
     "rocket.wav": (level_sfx.rocket, False, LEVEL_PEAK),
     "bomb_drop.wav": (level_sfx.bomb_drop, False, WHISTLE_PEAK),
     "gun.wav": (level_sfx.gun, False, LEVEL_PEAK),
+    "wall_knock.wav": (world_sfx.wall_knock, False, LEVEL_PEAK),
+    "lift_motor.wav": (world_sfx.lift_motor, False, LEVEL_PEAK),
+    "bridge_drop.wav": (world_sfx.bridge_drop, False, LEVEL_PEAK),
     "music0.wav": (music_track(music.sunny), True, MUSIC_PEAK),
     "music1.wav": (music_track(music.breezy), True, MUSIC_PEAK),
 }
@@ -246,7 +253,8 @@ def check_all(folder):
     lengths = {
         "rotor_loop.wav": (2.0, 4.0), "engine_loop.wav": (1.5, 4.0), "lightning.wav": (1.0, 3.0),
         "explosion.wav": (1.3, 1.8), "small_explosion.wav": (0.2, 0.8), "rocket.wav": (0.8, 2.0),
-        "bomb_drop.wav": (1.0, 2.5), "gun.wav": (0.3, 1.0), "music0.wav": (30.0, 60.0), "music1.wav": (30.0, 60.0),
+        "bomb_drop.wav": (1.0, 2.5), "gun.wav": (0.3, 1.0),
+        "wall_knock.wav": (0.5, 1.2), "lift_motor.wav": (1.0, 2.5), "bridge_drop.wav": (1.0, 2.0), "music0.wav": (30.0, 60.0), "music1.wav": (30.0, 60.0),
     }
     for name, (_, loops, _) in LEVEL_SOUNDS.items():
         values, rate = got[name]

@@ -331,17 +331,46 @@ def brick_rows(x, y, w, h, rows, rnd, offset=0):
     return out
 
 
-def wall():
+WALL_W, WALL_H = 120, 1800  # pixels: 1.2 x 18 units, from below the road to above the flight ceiling
+WALL_PIVOT = (0.5, 12.0 / 18.0)  # the wall's origin, 12 units above its foot, is where the levels place it
+# Where the knocks land, from the top of the picture: the air a helicopter
+# swings a ram through, above the road.
+WALL_CRACKS = [
+    (880, [(14, 0), (40, 26), (30, 52), (62, 80), (54, 110), (88, 140)]),
+    (1180, [(106, 0), (76, 30), (86, 58), (52, 84), (64, 118), (30, 150), (40, 176)]),
+    (700, [(100, 0), (70, 40), (80, 70), (46, 96), (58, 130)]),
+    (1380, [(20, 0), (50, 30), (36, 64), (72, 92), (60, 126), (96, 156)]),
+    (1010, [(60, 0), (36, 36), (50, 66), (20, 100)]),
+]
+# Bricks knocked out by the fourth and fifth hits, (x, y from the top, size).
+WALL_HOLES = [(30, 960, 34), (84, 1240, 30), (70, 780, 28), (34, 1420, 36)]
+
+
+def wall(hits=0):
     rnd = random.Random(11)
-    out = brick_rows(6, 22, 88, 574, 16, rnd)
+    out = brick_rows(6, 22, WALL_W - 12, WALL_H - 26, 49, rnd)
     # Shadow down the right side so it reads as a pillar, not a flat strip.
-    out += shade(74, 24, 18, 570, 0, 0.16)
-    out += rect(6, 22, 88, 574, "none", 4)
+    out += shade(WALL_W - 32, 24, 18, WALL_H - 30, 0, 0.16)
+    out += rect(6, 22, WALL_W - 12, WALL_H - 26, "none", 4)
     # The stone cap.
-    out += rect(3, 4, 94, 22, "#b7bfc7", 5) + shine(7, 7, 86, 5, 2, 0.4)
-    # Cracks where the ram will break it.
-    out += path("M20 230 L34 250 L30 268 L46 290", "none", 3, OUT)
-    out += path("M80 340 L64 356 L70 372 L56 392 L62 410", "none", 3, OUT)
+    out += rect(3, 4, WALL_W - 6, 22, "#b7bfc7", 5) + shine(7, 7, WALL_W - 14, 5, 2, 0.4)
+    # Each hit opens one more crack, from the third on wider and twinned, and
+    # from the fourth on bricks come out.
+    for n, (top, pts) in enumerate(WALL_CRACKS[:hits]):
+        d = "M" + " L".join("%s %s" % (f(x), f(top + y)) for x, y in pts)
+        width = 4 if hits < 3 else 6
+        out += path(d, "none", width + 3, "#5a2c1c") + path(d, "none", max(2, width - 3), "#2a1610")
+        if hits >= 3:
+            d2 = "M" + " L".join("%s %s" % (f(min(WALL_W - 8, x + 10)), f(top + y + 14)) for x, y in pts[1:])
+            out += path(d2, "none", 3, OUT)
+    holes = {4: 2, 5: 4}.get(hits, 0)
+    for x, y, r in WALL_HOLES[:holes]:
+        out += poly(star(x, y, r, r * 0.78, 5, 0.4, [1.0, 0.82, 0.95, 0.86, 1.05]), "#3b1d12", SW * 0.8)
+        out += poly(star(x + 2, y + 3, r * 0.55, r * 0.4, 4, 0.2), "#1f0f09", 0)
+    if hits >= 5:
+        # Leaning: the whole upper part is ready to come down.
+        out += path("M4 620 L40 640 L76 600 L116 628", "none", 7, "#2a1610")
+        out += path("M4 1560 L50 1530 L80 1570 L116 1540", "none", 7, "#2a1610")
     return out
 
 
@@ -375,6 +404,28 @@ def explosive_obstacle():
     out += barrel(104, 76, 88, 80, RED, RED_DARK, (0.1, 0.9), True)
     out += barrel(56, 4, 88, 72, RED, RED_DARK, (0.12, 0.88), True)
     out += rect(85, 24, 30, 32, WHITE, 5, SW * 0.7) + warning_triangle(100, 42, 22)
+    return out
+
+
+def explosive_stack():
+    """Three explosive barrels stacked on end, rigged together."""
+    out = ""
+    for i, y in enumerate((172, 88, 4)):
+        out += barrel(10, y, 80, 82, RED, RED_DARK, (0.12, 0.88), True)
+    out += rect(34, 114, 32, 30, WHITE, 5, SW * 0.7) + warning_triangle(50, 131, 22)
+    out += path("M24 86 Q14 130 24 172", "none", 3, YELLOW_DARK)
+    return out
+
+
+def plank_bridge():
+    """A narrow bridge of planks on two stringers."""
+    w, h = 480, 50
+    out = rect(6, 30, w - 12, 14, WOOD_DARK, 4, SW * 0.8)
+    for x in range(8, w - 30, 31):
+        out += rect(x, 4, 28, 30, WOOD if (x // 31) % 2 == 0 else WOOD_LIGHT, 4, SW * 0.7)
+    out += shine(10, 6, w - 20, 4, 2, 0.3)
+    for x in (20, w - 20):
+        out += rivet(x, 37, 4)
     return out
 
 
@@ -436,6 +487,103 @@ def lift_column():
     return out
 
 
+def lift_gate():
+    """The beam of a lift gate: a striped boom with a stop board in the middle."""
+    out = rect(4, 4, 292, 36, YELLOW, 8)
+    out += hazard(10, 10, 280, 24, step=20)
+    out += shine(10, 6, 280, 4, 2, 0.4)
+    out += rect(4, 4, 292, 36, "none", 8)
+    for cx in (16, 284):
+        out += rect(cx - 10, 0, 20, 44, STEEL, 4, SW * 0.8) + rivet(cx, 22, 4)
+    out += circle(150, 22, 19, RED, SW * 0.9) + rect(138, 19, 24, 6, WHITE, 2, 0)
+    return out
+
+
+def lift_tower():
+    """A lattice mast; its foot goes into the ground, the pulley sits on top."""
+    w, h = 60, 800
+    out = rect(8, 10, 12, h - 10, STEEL_DARK, 3, SW * 0.7) + rect(w - 20, 10, 12, h - 10, STEEL_DARK, 3, SW * 0.7)
+    for y in range(20, h - 20, 50):
+        out += line(14, y, w - 14, y + 50, 4, "#4d5968") + line(w - 14, y, 14, y + 50, 4, "#4d5968")
+        out += line(12, y, w - 12, y, 4, "#4d5968")
+    out += rect(2, 2, w - 4, 18, STEEL, 4, SW * 0.8)
+    return out
+
+
+def lift_pulley():
+    out = circle(35, 35, 31, STEEL, SW) + circle(35, 35, 22, "#7b8797", SW * 0.6)
+    for a in range(0, 360, 60):
+        r = math.radians(a)
+        out += line(35, 35, 35 + 21 * math.cos(r), 35 + 21 * math.sin(r), 5, STEEL_DARK)
+    out += circle(35, 35, 7, COAL, 2) + shine(18, 10, 18, 6, 3, 0.45)
+    return out
+
+
+def lift_cable():
+    return rect(1, 0, 10, 100, "#3a4250", 3, 0) + rect(3, 0, 3, 100, STEEL_LIGHT, 1.5, 0)
+
+
+def lift_control():
+    """The control box on a gate's tower: its lamp turns green while the lift is up."""
+    out = rect(4, 4, 52, 72, "#7b8797", 6) + shine(8, 7, 44, 6, 3, 0.4)
+    out += rect(14, 14, 32, 32, COAL, 16, SW * 0.8)
+    out += rect(12, 54, 36, 14, YELLOW, 3, SW * 0.6) + rect(26, 57, 8, 8, OUT, 1, 0)
+    return out
+
+
+def lift_lamp():
+    return circle(13, 13, 11, WHITE, 0) + circle(10, 9, 4, WHITE, 0, extra=' fill-opacity="0.9"')
+
+
+def lift_piston():
+    """The ram shaft under a pit lift's deck: a chrome rod out of a yellow sleeve."""
+    w, h = 50, 400
+    out = rect(14, 0, 22, h, "#d7dde3", 4, SW * 0.7) + shine(18, 2, 5, h - 4, 2, 0.6)
+    out += rect(6, h * 0.55, 38, h * 0.45 - 2, YELLOW_DARK, 5, SW * 0.8) + shine(10, h * 0.56, 6, h * 0.4, 2, 0.35)
+    return out
+
+
+def pit_floor():
+    """The bottom of a lift's pit: dark, with a warning band, where the vehicle would fall."""
+    out = rect(2, 2, 316, 56, "#3b3f47", 6)
+    out += hazard(10, 10, 300, 16, step=16)
+    out += rect(2, 2, 316, 56, "none", 6)
+    return out
+
+
+def spikes():
+    """A row of steel spikes on a bar."""
+    out = ""
+    n = 7
+    for i in range(n):
+        x0 = 6 + i * 40
+        out += poly([(x0, 70), (x0 + 20, 6), (x0 + 40, 70)], STEEL_LIGHT, SW * 0.8)
+        out += poly([(x0 + 20, 10), (x0 + 28, 66), (x0 + 38, 68)], STEEL_DARK, 0, extra=' fill-opacity="0.5"')
+    out += rect(2, 64, 288, 22, COAL, 4) + shine(6, 66, 280, 4, 2, 0.25)
+    return out
+
+
+def lift_crossbar():
+    """The girder across the top of a pit lift's gantry."""
+    w, h = 480, 30
+    out = rect(2, 2, w - 4, h - 4, STEEL_DARK, 4)
+    for x in range(14, w - 14, 28):
+        out += line(x, 6, x + 14, h - 6, 3, "#4d5968") + line(x + 14, h - 6, x + 28, 6, 3, "#4d5968")
+    out += shine(6, 4, w - 12, 4, 2, 0.3)
+    return out
+
+
+def lift_pan():
+    """The weigh pan a pit lift hangs over its pit: set a load in it and the deck comes up."""
+    out = poly([(4, 8), (196, 8), (184, 46), (16, 46)], YELLOW)
+    out += hazard(22, 26, 156, 12, step=12)
+    out += rect(0, 2, 200, 12, STEEL, 5, SW * 0.8) + shine(4, 4, 192, 3, 1.5, 0.4)
+    for cx in (12, 188):
+        out += circle(cx, 8, 6, STEEL_LIGHT, 2.5)
+    out += poly([(4, 8), (196, 8), (184, 46), (16, 46)], "none")
+    return out
+
+
 def drawbridge_half():
     out = ""
     out += rect(20, 8, 374, 36, WOOD, 6)
@@ -449,6 +597,21 @@ def drawbridge_half():
     out += rect(380, 6, 16, 40, STEEL, 4) + rivet(388, 26, 3)
     # The hinge drum.
     out += circle(25, 26, 21, STEEL) + circle(25, 26, 8, COAL, 3)
+    return out
+
+
+def drawbridge_leaf():
+    """One leaf of the drawbridge, hinge on the left: planks on an iron frame,
+    with warning stripes on the underside that face the road while it stands."""
+    w, h = 250, 44
+    out = rect(14, 4, w - 18, h - 8, WOOD, 6)
+    for x in range(44, w - 8, 30):
+        out += line(x, 8, x, h - 8, 3, WOOD_DARK)
+    out += shine(18, 7, w - 26, 7, 3, 0.35)
+    out += hazard(16, h - 15, w - 22, 9, step=12)
+    out += rect(14, 4, w - 18, h - 8, "none", 6)
+    out += rect(w - 14, 2, 12, h - 4, STEEL, 4) + rivet(w - 8, h / 2, 3)
+    out += circle(18, h / 2, 16, STEEL) + circle(18, h / 2, 6, COAL, 3)
     return out
 
 
@@ -677,12 +840,19 @@ PICTURES = [
     ("load.coal", "world/loads/coal.svg", (1.2, 0.9), (0.5, 0.5), coal),
     ("load.heavy", "world/loads/heavy.svg", (2.5, 1.6), (0.5, 0.5), heavy),
     ("load.chest", "world/loads/chest.svg", (1.4, 1.0), (0.5, 0.5), chest),
-    ("wall", "world/constructions/wall.svg", (1.0, 6.0), (0.5, 0.0), wall),
+    ("wall", "world/constructions/wall.svg", (1.2, 18.0), WALL_PIVOT, wall),
+    ("wall.hit1", "world/constructions/wall_hit1.svg", (1.2, 18.0), WALL_PIVOT, lambda: wall(1)),
+    ("wall.hit2", "world/constructions/wall_hit2.svg", (1.2, 18.0), WALL_PIVOT, lambda: wall(2)),
+    ("wall.hit3", "world/constructions/wall_hit3.svg", (1.2, 18.0), WALL_PIVOT, lambda: wall(3)),
+    ("wall.hit4", "world/constructions/wall_hit4.svg", (1.2, 18.0), WALL_PIVOT, lambda: wall(4)),
+    ("wall.hit5", "world/constructions/wall_hit5.svg", (1.2, 18.0), WALL_PIVOT, lambda: wall(5)),
     ("wall.piece0", "world/constructions/wall_piece0.svg", (1.0, 1.5), (0.5, 0.5), lambda: wall_piece(0)),
     ("wall.piece1", "world/constructions/wall_piece1.svg", (0.9, 1.2), (0.5, 0.5), lambda: wall_piece(1)),
     ("wall.piece2", "world/constructions/wall_piece2.svg", (0.8, 1.0), (0.5, 0.5), lambda: wall_piece(2)),
     ("wall.piece3", "world/constructions/wall_piece3.svg", (0.7, 0.8), (0.5, 0.5), lambda: wall_piece(3)),
     ("explosiveObstacle", "world/constructions/explosive_obstacle.svg", (2.0, 1.6), (0.5, 0.0), explosive_obstacle),
+    ("explosiveStack", "world/constructions/explosive_stack.svg", (1.0, 2.6), (0.5, 0.0), explosive_stack),
+    ("plankBridge", "world/constructions/plank_bridge.svg", (4.8, 0.5), (0.5, 1.0), plank_bridge),
     ("explosivePillar.left", "world/constructions/explosive_pillar_left.svg", (0.8, 4.0), (0.5, 0.0),
      lambda: explosive_pillar(False)),
     ("explosivePillar.right", "world/constructions/explosive_pillar_right.svg", (0.8, 4.0), (0.5, 0.0),
@@ -690,7 +860,19 @@ PICTURES = [
     ("lift.platform", "world/constructions/lift_platform.svg", (3.0, 0.44), (0.5, 1.0), lift_platform),
     ("lift.column", "world/constructions/lift_column.svg", (1.2, 4.0), (0.5, 0.0), lift_column),
     ("lift2.platform", "world/constructions/lift2_platform.svg", (6.0, 0.44), (0.5, 1.0), lift2_platform),
+    ("lift.gate", "world/constructions/lift_gate.svg", (3.0, 0.44), (0.5, 1.0), lift_gate),
+    ("lift.tower", "world/constructions/lift_tower.svg", (0.6, 8.0), (0.5, 0.0), lift_tower),
+    ("lift.pulley", "world/constructions/lift_pulley.svg", (0.7, 0.7), (0.5, 0.5), lift_pulley),
+    ("lift.cable", "world/constructions/lift_cable.svg", (0.12, 1.0), (0.5, 1.0), lift_cable),
+    ("lift.control", "world/constructions/lift_control.svg", (0.6, 0.8), (0.5, 0.0), lift_control),
+    ("lift.lamp", "world/constructions/lift_lamp.svg", (0.26, 0.26), (0.5, 0.5), lift_lamp),
+    ("lift.piston", "world/constructions/lift_piston.svg", (0.5, 4.0), (0.5, 1.0), lift_piston),
+    ("lift.pitFloor", "world/constructions/pit_floor.svg", (3.2, 0.6), (0.5, 0.0), pit_floor),
+    ("lift.crossbar", "world/constructions/lift_crossbar.svg", (4.8, 0.3), (0.5, 0.5), lift_crossbar),
+    ("lift.pan", "world/constructions/lift_pan.svg", (2.0, 0.48), (0.5, 0.05), lift_pan),
+    ("lift.spikes", "world/constructions/spikes.svg", (2.92, 0.88), (0.5, 0.0), spikes),
     ("drawbridge.half", "world/constructions/drawbridge_half.svg", (4.0, 0.52), (0.0625, 0.5), drawbridge_half),
+    ("drawbridge.leaf", "world/constructions/drawbridge_leaf.svg", (2.5, 0.44), (0.072, 0.5), drawbridge_leaf),
     ("suspended.platform", "world/constructions/suspended_platform.svg", (3.0, 0.4), (0.5, 1.0),
      suspended_platform),
     ("suspended.chain", "world/constructions/chain.svg", (0.24, 3.0), (0.5, 1.0), chain),
