@@ -21,6 +21,9 @@ HELIHAUL_OPTIONAL_PACKAGES="mono-mcs mono-runtime" \
   HELIHAUL_CMAKE_ARGS="-DHELIHAUL_SANITIZE=ON -DHELIHAUL_BENCH=OFF" "$root/tools/setup.sh" "$build"
 
 echo "sanitize: the suite" >&2
+# Scratch folders under the build, as ./test.sh keeps them.
+mkdir -p "$build/tests/tmp"
+export TMPDIR="$build/tests/tmp"
 (cd "$build" && ctest --output-on-failure -j "$jobs" -E '_fuzz_short$' "$@")
 
 # Games a player would play, end to end, each in a folder of its own.
