@@ -4,7 +4,9 @@
 # then a few headless games of the sanitized binary. Any report fails it.
 #   tools/sanitize.sh [CTEST FLAGS...]      (./test.sh --sanitize does the same)
 # HELIHAUL_SANITIZE_BUILD=DIR builds in DIR instead.
-# The fuzz runs are left out: their targets are always built with both sanitizers.
+# The fuzz runs are left out: their targets are always built with both
+# sanitizers. So are the kill storms: they check the save files, not memory,
+# and under the sanitizers a level takes six times as long to win.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${HELIHAUL_SANITIZE_BUILD:-$root/build-sanitize}"  # another folder, for a second checkout's runs
@@ -24,7 +26,7 @@ echo "sanitize: the suite" >&2
 # Scratch folders under the build, as ./test.sh keeps them.
 mkdir -p "$build/tests/tmp"
 export TMPDIR="$build/tests/tmp"
-(cd "$build" && ctest --output-on-failure -j "$jobs" -E '_fuzz_short$' "$@")
+(cd "$build" && ctest --output-on-failure -j "$jobs" -E '_fuzz_short$|^kill_storm' "$@")
 
 # Games a player would play, end to end, each in a folder of its own.
 runs="$(mktemp -d "${TMPDIR:-/tmp}/helihaul-sanitize-XXXXXX")"
