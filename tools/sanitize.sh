@@ -51,7 +51,7 @@ game first-start --script "$scripts/menu_first_start.script"
 game options --script "$scripts/options_panel.txt"
 game level0-win --level 0 --script "$scripts/level0_win.script"
 "$build/helihaul" save import "$scripts/garage_buy.save.json" --data-dir "$runs/garage" 2>/dev/null
-game garage --script "$scripts/garage_buy.script"
+game garage --today 100 --script "$scripts/garage_buy.script"  # the day the record last paid its reward
 game level57 --level 57 --seconds 5 --screenshot "$runs/level57.png"
 game back-to-menu --level 7 --script "$scripts/game_back_to_menu.txt"
 echo "sanitize: clean" >&2
