@@ -1,6 +1,7 @@
 // What a level costs: its start (the session's start sequence with the level
 // build, then the level's own layout) and a steady frame of play (physics,
-// logic and a headless 1280x720 render) on the level roots that hold the most.
+// logic and a headless 1280x720 render) on the level roots that hold the most,
+// and on levels 45 and 72, the fullest of the levels given placement by placement.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -106,8 +107,8 @@ void BM_PlaceConstruction(benchmark::State& state) {
 
 // Level 0 is the one played first; 44, 46 and 72 have the longest roads and
 // 73 the most placements.
-BENCHMARK(BM_LevelStart)->Arg(0)->Arg(44)->Arg(73)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LevelFrame)->Arg(0)->Arg(44)->Arg(73)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelStart)->Arg(0)->Arg(44)->Arg(45)->Arg(72)->Arg(73)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelFrame)->Arg(0)->Arg(44)->Arg(45)->Arg(72)->Arg(73)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlaceConstruction)->DenseRange(0, 20)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

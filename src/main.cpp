@@ -2,6 +2,7 @@
 
 #include "autopilot/Autopilot.hpp"
 #include "content/SceneCatalog.hpp"
+#include "level/LevelShow.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/runner/CommandLine.hpp"
 #include "platform/runner/Report.hpp"
@@ -54,14 +55,18 @@ void Configure(const hh::RunOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  hh::CommandLine::RegisterSubcommand(
-      "save", [](const std::vector<std::string>& args) { return hh::SaveTool::Run(args, std::cout, std::cerr); },
-      "show or import the save file (save show|import ... [--data-dir DIR])");
   hh::GameSetup game;
   game.launchScene = hh::SceneNames::kLaunch;
   game.levelScene = hh::SceneNames::kGame;
   game.registerScenes = hh::SceneCatalog::RegisterAll;
   game.configure = Configure;
   game.makeAutopilot = hh::Autopilot::Make;
+  hh::CommandLine::RegisterSubcommand(
+      "save", [](const std::vector<std::string>& args) { return hh::SaveTool::Run(args, std::cout, std::cerr); },
+      "show or import the save file (save show|import ... [--data-dir DIR])");
+  hh::CommandLine::RegisterSubcommand(
+      "level",
+      [&game](const std::vector<std::string>& args) { return hh::LevelShow::Run(args, game, std::cout, std::cerr); },
+      "what a level holds once its layout has run, as JSON (level show N), or every level start on one picture (level sheet FILE.png)");
   return hh::Runner::Main(argc, argv, game);
 }

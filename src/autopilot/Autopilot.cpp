@@ -1,6 +1,7 @@
 #include "autopilot/Autopilot.hpp"
 
-#include <iostream>
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "helicopter/HandlerTrigger.hpp"
@@ -38,6 +39,16 @@ constexpr float kSinkBelow = 0.6f;        // aim a little into the load
 constexpr float kSinkSpeed = 0.8f;
 constexpr int kCatchApproach = 1;
 constexpr int kCatchSink = 2;
+
+// Carrying: the load is brought over its target first and then lowered onto
+// it, so that it is not dragged through the ground on the way; it has arrived
+// when this close and this slow (a hanging load never stops quite still).
+constexpr float kCarryAbove = 1.5f;
+constexpr float kCarryReach = 0.2f;
+constexpr float kCarryStillness = 0.3f;
+constexpr float kLowerSpeed = 1.0f;
+constexpr int kCarryOver = 0;
+constexpr int kCarryDown = 1;
 
 }  // namespace
 
@@ -225,11 +236,17 @@ bool Autopilot::CarryTo(Vec2 target) {
   }
   const Vec2 at = body->position();
   const Vec2 velocity = body->velocity();
-  if (Steering::Arrived(target, at, velocity)) {
+  const Vec2 over{target.x, std::max(target.y + kCarryAbove, at.y)};
+  if (phase_ == kCarryOver) {
+    if (std::abs(over.x - at.x) < kCarryReach && velocity.Length() < kHoverStillness) phase_ = kCarryDown;
+    controls_.input.InjectStick(Steering::Stick(over, at, velocity));
+    return true;
+  }
+  if ((target - at).Length() < kCarryReach && velocity.Length() < kCarryStillness) {
     controls_.input.InjectStick({});
     return false;
   }
-  controls_.input.InjectStick(Steering::Stick(target, at, velocity));
+  controls_.input.InjectStick(Steering::Stick(target, at, velocity, kLowerSpeed));
   return true;
 }
 

@@ -58,13 +58,13 @@ class CameraController : public Component {
 
   // Set in the scene.
   Ref<ParallaxScroll> parallaxScroll;
-  Ref<BackgroundRewinder> backgroundRewinder;  // of the current level root; the level builder sets it
+  Ref<BackgroundRewinder> backgroundRewinder;  // of the current level root; the session sets it
   Ref<GameObject> floatingCamera;              // the marker the free view follows
   Ref<GameObject> tutorialButton;
   std::array<Sprite, 2> cameraButtonSprites;
   Ref<Image> cameraButtonImage;
   Ref<GameObject> helicopterButtons;
-  Ref<GlobalFunctions> globalFunctions;  // for the button click; none in tests
+  Ref<GlobalFunctions> globalFunctions;  // for the button click; the session hands it over
   // Set by the level session before RunOnStart: the helicopter model (the
   // helicopter driver's current one) and the level's right border (the level
   // builder's table for the current level).

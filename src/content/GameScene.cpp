@@ -9,7 +9,9 @@
 #include "content/GlobalFunctionsPrefab.hpp"
 #include "content/HelicopterPrefabs.hpp"
 #include "content/LevelPrefabs.hpp"
+#include "content/PanelPrefabKit.hpp"
 #include "content/SessionPrefabs.hpp"
+#include "content/ShotPrefabs.hpp"
 #include "content/UiFactory.hpp"
 #include "content/VehiclePrefabs.hpp"
 #include "content/WorldPrefabs.hpp"
@@ -42,15 +44,29 @@ namespace {
 
 // --- The world ---------------------------------------------------------------
 
-// The backdrops are unit quads that the parallax controller scales to the view.
-constexpr Vec2 kQuadMin{-0.5f, -0.5f};
-constexpr Vec2 kQuadMax{0.5f, 0.5f};
-constexpr Vec2 kOneRepeat{1.0f, 1.0f};
+// The backdrops are quads one layer scale wide that the parallax controller
+// scales to the view. Each holds its picture once from top to bottom (the
+// picture's repeat starts at the quad's bottom edge, so no repeat seam runs
+// through it), with the quad's centre kBackdropTop below the top edge. The far
+// and near pictures reach 1/9 of their 16:9 frame further down, so that the
+// view's bottom edge never finds their bottom edge at any height the
+// helicopter reaches; the clouds keep to their frame.
+constexpr float kBackdropTop = 0.281f;
+constexpr float kFramedPicture = 1.0f;
+constexpr float kGroundedPicture = 1000.0f / 900.0f;
+
+// The parallax controller puts the far and near layers at their resting
+// heights in the frame of these anchors, and at their climbing heights in the
+// world: the anchors stand where both meet at the climb height, so the
+// layers rise from rest without a jump.
+constexpr float AnchorY(int layer, float restingY) {
+  return ParallaxScroll::ClimbY(layer, ParallaxScroll::kClimbHeight) - restingY;
+}
 
 // Where the scene first puts each layer; the parallax controller moves them
-// from the first physics step on.
+// from the first physics step on. The clouds keep this height.
 constexpr Vec2 kFarLayerAt{0.0f, ParallaxScroll::kFarRestingY};
-constexpr Vec2 kCloudLayerAt{0.0f, 1.25f};
+constexpr Vec2 kCloudLayerAt{0.0f, 2.3f};
 constexpr Vec2 kNearLayerAt{0.0f, ParallaxScroll::kNearRestingY};
 
 // The vehicle manager's start area: the air above the helicopter's pad and
@@ -72,6 +88,7 @@ constexpr Vec2 kTipAt{75.0f, kTopLineY - 120.0f};
 constexpr Vec2 kTutorialAt{300.0f, kTopLineY};
 constexpr Vec2 kTutorialSize{240.0f, 80.0f};
 constexpr float kTutorialFont = 38.0f;
+constexpr float kTutorialMinFont = 22.0f;
 
 // The clock hangs under the gold display in the top right corner (the top
 // line has no room for it beside the tutorial button on a 4:3 screen); the
@@ -110,20 +127,37 @@ constexpr Color kSpeedUpBase = VehiclePrefabs::kButtonBaseColor;
 // --- Sound ---------------------------------------------------------------------
 
 const char* const kMusicClips[] = {"music0", "music1"};
+// The driver's weaponClips: lightning, bomb release, machine gun, rocket launch.
+const char* const kWeaponClips[] = {"lightning", "bomb_drop", "gun", "rocket"};
 
 void SetLayers() {
   SortingLayers::Set({"Background", "Scenery", "Terrain", "Default", "Foreground", "Effects"});
 }
 
-MeshRenderer& Backdrop(Runtime& runtime, const char* name, Vec2 at, const std::string& art, Transform* parent) {
+// A backdrop's picture, height in layer scales: one repeat, from the quad's bottom edge up.
+Material BackdropMaterial(const std::string& art, float height) {
+  Material m;
+  m.texturePath = art;
+  m.textureScale = {1.0f, height};
+  m.textureOffset = {0.0f, 1.0f - kBackdropTop / height};
+  return m;
+}
+
+MeshRenderer& Backdrop(Runtime& runtime, const char* name, Vec2 at, const std::string& art, float height,
+                       Transform* parent) {
   GameObject* o = runtime.CreateObject(name, parent);
   o->transform().SetLocalPosition(at);
   MeshRenderer* m = o->AddComponent<MeshRenderer>();
-  m->SetMesh(Mesh::Quad(kQuadMin, kQuadMax));
-  m->material.texturePath = art;
-  m->material.textureScale = kOneRepeat;
+  m->SetMesh(Mesh::Quad({-0.5f, kBackdropTop - height}, {0.5f, kBackdropTop}));
+  m->material = BackdropMaterial(art, height);
   m->SetSortingLayer("Background");
   return *m;
+}
+
+Transform& Anchor(Runtime& runtime, const char* name, float y, Transform& parent) {
+  GameObject* o = runtime.CreateObject(name, &parent);
+  o->transform().SetLocalPosition({0.0f, y});
+  return o->transform();
 }
 
 ParallaxScroll& BuildBackdrops(Runtime& runtime) {
@@ -131,14 +165,19 @@ ParallaxScroll& BuildBackdrops(Runtime& runtime) {
   ParallaxScroll* parallax = o->AddComponent<ParallaxScroll>();
   for (int t = 0; t < ParallaxScroll::kTerrainCount; ++t) {
     const std::string folder = "backgrounds/terrain" + std::to_string(t);
-    parallax->background0Materials[t].texturePath = folder + "/far.svg";
-    parallax->background0Materials[t].textureScale = kOneRepeat;
-    parallax->background2Materials[t].texturePath = folder + "/near.svg";
-    parallax->background2Materials[t].textureScale = kOneRepeat;
+    parallax->background0Materials[t] = BackdropMaterial(folder + "/far.svg", kGroundedPicture);
+    parallax->background2Materials[t] = BackdropMaterial(folder + "/near.svg", kGroundedPicture);
   }
-  MeshRenderer& far = Backdrop(runtime, "FarBackground", kFarLayerAt, "backgrounds/terrain0/far.svg", &o->transform());
-  MeshRenderer& clouds = Backdrop(runtime, "Clouds", kCloudLayerAt, "backgrounds/clouds.svg", &o->transform());
-  MeshRenderer& near = Backdrop(runtime, "NearBackground", kNearLayerAt, "backgrounds/terrain0/near.svg", &o->transform());
+  Transform& root = o->transform();
+  Transform& farAnchor =
+      Anchor(runtime, "FarAnchor", AnchorY(ParallaxScroll::kFarLayer, ParallaxScroll::kFarRestingY), root);
+  Transform& nearAnchor =
+      Anchor(runtime, "NearAnchor", AnchorY(ParallaxScroll::kNearLayer, ParallaxScroll::kNearRestingY), root);
+  MeshRenderer& far = Backdrop(runtime, "FarBackground", kFarLayerAt, parallax->background0Materials[0].texturePath,
+                               kGroundedPicture, &farAnchor);
+  MeshRenderer& clouds = Backdrop(runtime, "Clouds", kCloudLayerAt, "backgrounds/clouds.svg", kFramedPicture, &root);
+  MeshRenderer& near = Backdrop(runtime, "NearBackground", kNearLayerAt, parallax->background2Materials[0].texturePath,
+                                kGroundedPicture, &nearAnchor);
   far.sortingOrder = 0;
   clouds.sortingOrder = 1;
   near.sortingOrder = 2;
@@ -146,12 +185,11 @@ ParallaxScroll& BuildBackdrops(Runtime& runtime) {
   return *parallax;
 }
 
-// The sky where each terrain's far backdrop ends at the top. A backdrop repeats
-// from the middle of its quad, so the quad's top edge shows the middle row of
-// the picture: the sky above it takes that row's colour.
+// The top row of each terrain's far sky, for whatever the view might show
+// above the far backdrop.
 constexpr std::array<Color, ParallaxScroll::kTerrainCount> kSkyAboveBackdrops = {
-    Color::Hex(0xafdef9), Color::Hex(0xdfceb0), Color::Hex(0xb9d5ed), Color::Hex(0xaadcf7),
-    Color::Hex(0xbde7d0), Color::Hex(0xdfd6b4), Color::Hex(0xc3e4f3), Color::Hex(0xcee3f4)};
+    Color::Hex(0x5cb8ee), Color::Hex(0x79b4df), Color::Hex(0x6aa6dc), Color::Hex(0x4aaee9),
+    Color::Hex(0x6cc3c2), Color::Hex(0x6bb8e8), Color::Hex(0x73bdeb), Color::Hex(0x86b9e2)};
 
 // --- Controls ------------------------------------------------------------------
 
@@ -278,7 +316,7 @@ void GameScene::Build(Runtime& runtime) {
   Button& tip = CornerButton(canvas, "TipButton", "hud/tip.svg", Anchors::kTopLeft, kTipAt);
   Button& tutorialButton = UiFactory::TextButton(canvas, "TutorialButton", Item::tutorial, Anchors::kTopLeft,
                                                  kTutorialAt, kTutorialSize);
-  tutorialButton.gameObject().GetComponentInChildren<Text>(true)->fontSize = kTutorialFont;
+  PanelPrefabKit::Fit(PanelPrefabKit::LabelOf(tutorialButton), kTutorialFont, kTutorialMinFont, false);
   Text& goldText = UiFactory::GoldDisplay(canvas);
 
   // The session.
@@ -317,6 +355,10 @@ void GameScene::Build(Runtime& runtime) {
   driver->helicopterObjects = HelicopterPrefabs::Models();
   driver->helicopterColors = HelicopterPrefabs::Palette();
   driver->specialAbilityButtonPrefab = HelicopterPrefabs::SpecialAbilityButton();
+  driver->rocketPrefab = ShotPrefabs::Rocket();
+  driver->bombPrefab = ShotPrefabs::Bomb();
+  driver->bulletPrefab = ShotPrefabs::Bullet();
+  for (const char* clip : kWeaponClips) driver->weaponClips.push_back(AudioClip::Load(clip));
   driver->specialAbilitySprites = {HudSprite("ability_lightning.svg", kLoadIconSize),
                                    HudSprite("ability_bombs.svg", kLoadIconSize),
                                    HudSprite("ability_gun.svg", kLoadIconSize),

@@ -36,8 +36,8 @@ constexpr Vec2 kAbilityArtSize{120.0f, 120.0f};
 constexpr float kSideTop = -120.0f;
 constexpr float kSideInset = 14.0f;
 constexpr float kSideHiddenBy = 340.0f;
-constexpr Vec2 kLeftSize{260.0f, 320.0f};
-constexpr Vec2 kRightSize{300.0f, 320.0f};
+constexpr Vec2 kLeftSize{260.0f, 356.0f};  // as tall as the right one
+constexpr Vec2 kRightSize{300.0f, 356.0f};  // room for two rows of arrows a thumb high
 constexpr float kPlateCorner = 40.0f;
 constexpr Vec2 kPlateArt{256.0f, 256.0f};
 
@@ -63,10 +63,10 @@ constexpr Vec2 kSwatchArea{190.0f, 124.0f};
 constexpr Vec2 kSwatch{52.0f, 52.0f};
 constexpr Vec2 kMarker{70.0f, 70.0f};
 constexpr float kSwatchStep = 62.0f;
-constexpr float kPartRowY = -190.0f;
-constexpr float kColourRowY = -268.0f;
+constexpr float kPartRowY = -202.0f;
+constexpr float kColourRowY = -300.0f;  // 18 apart, so that a thumb on one row is not on the other
 constexpr float kArrowX = 100.0f;
-constexpr Vec2 kRowArrow{72.0f, 72.0f};
+constexpr Vec2 kRowArrow{80.0f, 80.0f};
 constexpr Vec2 kPartNumberSize{110.0f, 50.0f};
 constexpr float kPartNumberFont = 34.0f;
 constexpr Vec2 kPalette{60.0f, 60.0f};
@@ -106,10 +106,13 @@ constexpr float kQuestionTextHeight = 130.0f;
 constexpr float kAnswerX = 120.0f;
 constexpr float kAnswerY = 70.0f;
 constexpr Vec2 kAnswerButton{200.0f, Kit::kButtonHeight};
-constexpr Vec2 kNoticeFrame{560.0f, 320.0f};
-constexpr Vec2 kNoticeCoinAt{0.0f, -64.0f};
+// The notice: the coin at the top, three lines of text (Russian needs them)
+// between it and the OK button, each clear of the other by 10.
+constexpr Vec2 kNoticeFrame{560.0f, 380.0f};
+constexpr Vec2 kNoticeCoinAt{0.0f, -60.0f};
 constexpr Vec2 kNoticeCoin{72.0f, 72.0f};
-constexpr Vec2 kNoticeTextAt{0.0f, 10.0f};
+constexpr Vec2 kNoticeTextAt{0.0f, 9.0f};
+constexpr float kNoticeTextHeight = 150.0f;
 constexpr Vec2 kOkButton{240.0f, Kit::kButtonHeight};
 
 void AddSlide(GameObject& panel, Vec2 shown, Vec2 hidden) {
@@ -119,11 +122,14 @@ void AddSlide(GameObject& panel, Vec2 shown, Vec2 hidden) {
   a->AddBool(HelicopterManager::kShowParameter, false);
   auto at = [r](Vec2 p) { r->anchoredPosition = p; };
   a->AddState("Hidden", 0.0f, false, [at, hidden](float) { at(hidden); });
-  a->AddState("Showing", kSlide, false,
-              [at, shown, hidden](float t) { at(Vec2::Lerp(hidden, shown, Mathf::SmoothStep(0.0f, 1.0f, t))); });
+  Animator::State& showing = a->AddState(
+      "Showing", kSlide, false,
+      [at, shown, hidden](float t) { at(Vec2::Lerp(hidden, shown, Mathf::SmoothStep(0.0f, 1.0f, t))); });
   a->AddState("Shown", 0.0f, false, [at, shown](float) { at(shown); });
-  a->AddState("Hiding", kSlide, false,
-              [at, shown, hidden](float t) { at(Vec2::Lerp(shown, hidden, Mathf::SmoothStep(0.0f, 1.0f, t))); });
+  Animator::State& hiding = a->AddState(
+      "Hiding", kSlide, false,
+      [at, shown, hidden](float t) { at(Vec2::Lerp(shown, hidden, Mathf::SmoothStep(0.0f, 1.0f, t))); });
+  Kit::NoTouchesWhileLeaving(panel, hiding, showing);
   a->SetDefaultState("Hidden");
   a->AddTransition("Hidden", "Showing").WhenBool(HelicopterManager::kShowParameter, true);
   a->AddTransition("Showing", "Shown").AfterExit();
@@ -318,7 +324,7 @@ void BuildNotice(GameObject& root) {
   Kit::Dim(root);
   GameObject& frame = Kit::Frame(root, "NoMoneyFrame", kNoticeFrame);
   Kit::Body(frame, "NoMoneyText", Anchors::kCentre, kNoticeTextAt,
-            {kNoticeFrame.x - kQuestionMargin, kQuestionTextHeight}, Kit::kBodyFont);
+            {kNoticeFrame.x - kQuestionMargin, kNoticeTextHeight}, Kit::kBodyFont);
   UiFactory::Picture(frame, "NoMoneyCoin", "ui/coin.svg", Anchors::kTop, kNoticeCoinAt, kNoticeCoin);
   Kit::WideButton(frame, "NoMoneyOkButton", Anchors::kBottom, {0.0f, kAnswerY}, kOkButton);
 }

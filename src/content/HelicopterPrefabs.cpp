@@ -1,5 +1,9 @@
 #include "HelicopterPrefabs.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -15,6 +19,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/device/Resources.hpp"
+#include "platform/core/Mathf.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/ConstantForce2D.hpp"
 #include "platform/physics/FixedJoint2D.hpp"
@@ -46,6 +51,10 @@ constexpr const char* kEffectsLayer = "Effects";
 // Where the lightning beam reaches when nothing draws it elsewhere, about the
 // beam's start: ahead and below.
 constexpr Vec2 kLightningReach{3.0f, -1.5f};
+// A bolt that reads at a glance over a busy scene: a bright core in a wide glow.
+constexpr float kLightningCore = 0.09f;
+constexpr float kLightningGlow = 0.5f;
+constexpr float kLightningJitter = 0.28f;
 
 // How one of the crash's effects looks and moves.
 struct EffectLook {
@@ -73,9 +82,11 @@ constexpr EffectLook kBlast{"world/effects/explosion.svg", {1.0f, 3.0f}, 360.0f,
                             Color::White(), {1.0f, 0.55f, 0.15f, 0.0f}, {}, 2.0f, 12, 0.0f, 0.0f};
 constexpr int kEffectCapacity = 48;
 
-// The special-ability button: above the load button, as big a target.
+// The special-ability button: left of the load button, where the thumb that
+// works the hook reaches it, clear of the vehicle's speed-up button above the
+// hook and of the progress bar below, on 4:3 screens as on wide ones.
 constexpr Vec2 kAbilityAnchor{1.0f, 0.0f};
-constexpr Vec2 kAbilityAt{-140.0f, 355.0f};
+constexpr Vec2 kAbilityAt{-330.0f, 135.0f};
 constexpr Vec2 kAbilitySize{150.0f, 150.0f};
 constexpr Color kCooldownShade{0.1f, 0.12f, 0.16f, 0.6f};
 constexpr Color kPressed{0.85f, 0.85f, 0.85f, 1.0f};
@@ -178,17 +189,32 @@ GameObject& BuildLightning(GameObject& root, Vec2 at) {
   GameObject& o = Child(root, "Lightning", at);
   LightningLine* line = o.AddComponent<LightningLine>();
   line->SetSortingLayer(kEffectsLayer);
+  line->width = kLightningCore;
+  line->glowWidth = kLightningGlow;
+  line->jitter = kLightningJitter;
   line->endPoint = root.transform().TransformPoint(at + kLightningReach);
   Child(o, "Start");
-  Child(o, "End", kLightningReach);
+  line->endObject = &Child(o, "End", kLightningReach);
   o.SetActive(false);
   return o;
 }
 
 Vec2 FirstOr(const std::vector<Vec2>& points, Vec2 fallback) { return points.empty() ? fallback : points.front(); }
 
+// The model stands on its pad already at the slight nose-down attitude it
+// rests in, with the lowest point of its outline on the pad: tilting into that
+// attitude against the pad would take it seconds of rocking.
+void PlaceOnPad(Transform& root, const HelicopterModel& model, float skidBottom) {
+  const float radians = HelicopterActivator::kRestTilt * Mathf::kDeg2Rad;
+  const float s = std::sin(radians), c = std::cos(radians);
+  float lowest = model.collider.empty() ? skidBottom : std::numeric_limits<float>::max();
+  for (Vec2 p : model.collider) lowest = std::min(lowest, p.x * s + p.y * c);
+  root.SetLocalAngle(HelicopterActivator::kRestTilt);
+  root.SetLocalPosition({0.0f, kGroundY - lowest});
+}
+
 void BuildModel(GameObject& root, const HelicopterModel& model, const Tuning& flight) {
-  root.transform().SetLocalPosition({0.0f, kGroundY - flight.skidBottom});
+  PlaceOnPad(root.transform(), model, flight.skidBottom);
 
   // The crash sprite is the root's own renderer, [0] in hierarchy order.
   SpriteRenderer* wreck = root.AddComponent<SpriteRenderer>();

@@ -60,7 +60,7 @@ void LanguagePanelPrefab::Build(GameObject& root) {
     UiFactory::Picture(button.gameObject(), "Flag", kFlagArt[i], Anchors::kMiddleLeft, kFlagAt, kFlag);
   }
   Button& help = PanelPrefabKit::WideButton(frame, "TranslationHelpButton", {0.5f, 0.0f}, kHelpAt, kHelpButton);
-  PanelPrefabKit::LabelOf(help).text = "Help us translate";
+  PanelPrefabKit::LabelOf(help).text = Item::helptranslate;
 }
 
 }  // namespace hh

@@ -90,6 +90,14 @@ constexpr Color kGrassColors[LevelTables::kTerrainCount] = {
     Color::Hex(0x93b84a),  // railway plains
     Color::Hex(0xf2f6fa),  // snow
 };
+// The ground colour of each terrain's fill picture, for the plain fill under it.
+constexpr Color kFillColors[LevelTables::kTerrainCount] = {
+    Color::Hex(0x9a6a43), Color::Hex(0x8e5a36), Color::Hex(0x8c8a92), Color::Hex(0xe7cf95),
+    Color::Hex(0x6b4a30), Color::Hex(0xe8bd72), Color::Hex(0x9b8f80), Color::Hex(0xe3ecf5),
+};
+// Under the picture of its own object.
+constexpr int kBackingOrder = -1;
+
 constexpr Color kBlackObstacle = Color::Hex(0x2b2d33);
 
 const WorldArt& Art() {
@@ -143,7 +151,11 @@ void AddGround(GameObject& root, const std::vector<Vec2>& outline, int terrain, 
   auto* renderer = ground->AddComponent<MeshRenderer>();
   renderer->material.texturePath = "terrain/fill" + std::to_string(terrain) + ".svg";
   renderer->material.textureScale = kFillRepeat;
-  ground->AddComponent<TerrainFill>();
+  GameObject* backing = root.runtime().CreateObject("Backing", &ground->transform());
+  auto* plain = backing->AddComponent<MeshRenderer>();
+  plain->material.color = kFillColors[terrain];
+  plain->sortingOrder = kBackingOrder;
+  ground->AddComponent<TerrainFill>()->backing = plain;
 }
 
 void AddLoseArea(GameObject& root, const LevelFile::LoseArea& area, int index) {
@@ -190,7 +202,7 @@ void AddGoalArea(GameObject& object, Vec2 size, Vec2 offset) {
 // A band of water whose top edge is at the band object's y: the picture
 // repeats sideways and shows once from top to bottom (its height is one repeat).
 void WaterBand(GameObject& root, const char* name, float top, float height, const char* picture, Vec2 repeat,
-               const char* layer, int order) {
+               const char* layer, int order, bool backed) {
   GameObject* band = root.runtime().CreateObject(name, &root.transform());
   band->transform().SetLocalPosition({0.0f, top});
   auto* renderer = band->AddComponent<MeshRenderer>();
@@ -199,6 +211,16 @@ void WaterBand(GameObject& root, const char* name, float top, float height, cons
   renderer->SetMesh(Mesh::Quad({kWaterLeft, -height}, {kWaterRight, 0.0f}));
   renderer->SetSortingLayer(layer);
   renderer->sortingOrder = order;
+  if (!backed) return;
+  // The same picture stretched once under the repeats, for the pixel the
+  // renderer may leave between two of them. (A see-through band goes without:
+  // twice over it would read darker.)
+  GameObject* backing = root.runtime().CreateObject(std::string(name) + "Backing", &band->transform());
+  auto* plain = backing->AddComponent<MeshRenderer>();
+  plain->material.texturePath = picture;
+  plain->SetMesh(Mesh::Quad({kWaterLeft, -height}, {kWaterRight, 0.0f}));
+  plain->SetSortingLayer(layer);
+  plain->sortingOrder = order - 1;
 }
 
 }  // namespace
@@ -229,9 +251,9 @@ Prefab LevelPrefabs::GrassFlag() {
 Prefab LevelPrefabs::Water() {
   return {"Water", [](GameObject& root) {
             WaterBand(root, "Surface", kWaterSurface, kWaterDepth, "level/water_body.svg", kWaterRepeat, kTerrainLayer,
-                      kWaterOverFill);
+                      kWaterOverFill, true);
             WaterBand(root, "FrontWave", kWaterSurface + kWaveAbove, kWaveAbove + kWaveBelow, "level/water_wave.svg",
-                      kWaveRepeat, kForegroundLayer, 0);
+                      kWaveRepeat, kForegroundLayer, 0, false);
             GameObject* floor = root.runtime().CreateObject("Floor", &root.transform());
             floor->tag = kWaterTag;
             floor->transform().SetLocalPosition({(kWaterLeft + kWaterRight) / 2.0f, kFloorTop - kFloorThickness / 2.0f});

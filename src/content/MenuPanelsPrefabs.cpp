@@ -72,6 +72,9 @@ constexpr float kChoiceLowerY = 66.0f;
 
 // --- More gold ---
 constexpr Vec2 kMoreGoldFrame{560.0f, 480.0f};
+// Narrower than the other panels' plates, so that the close cross in the
+// corner of this narrow frame stands clear of it.
+constexpr Vec2 kMoreGoldTitlePlate{340.0f, 84.0f};
 constexpr Vec2 kTileAnchors[] = {{0.27f, 0.5f}, {0.73f, 0.5f}};
 constexpr Vec2 kTileAt{0.0f, -34.0f};
 constexpr Vec2 kTile{230.0f, 270.0f};
@@ -203,7 +206,7 @@ void MenuPanelsPrefabs::BuildSelectAds(GameObject& root) {
 void MenuPanelsPrefabs::BuildMoreGold(GameObject& root) {
   Kit::Dim(root);
   GameObject& frame = Kit::Frame(root, "MoreGoldFrame", kMoreGoldFrame);
-  Kit::Header(frame, kTitlePlate);
+  Kit::Header(frame, kMoreGoldTitlePlate);
   const char* names[] = {"WatchAdsButton", "LikeButton"};
   const char* icons[] = {"menu/video.svg", "menu/like.svg"};
   const char* amounts[] = {"+1000", "+5000"};

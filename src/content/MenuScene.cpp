@@ -83,6 +83,9 @@ constexpr const char* kVersionText = "1.0";
 constexpr Vec2 kGoldButtonAt{-64.0f, UiFactory::kTopLineY};  // where the level has its pause
 constexpr Vec2 kGoldButton{88.0f, 88.0f};
 constexpr float kPlusFont = 64.0f;
+// The social page, under the gold button.
+constexpr Vec2 kSocialAt{kGoldButtonAt.x, kGoldButtonAt.y - 108.0f};
+constexpr Vec2 kSocialIcon{52.0f, 52.0f};
 constexpr Vec2 kGarageAt{-200.0f, 68.0f};  // from the bottom right
 constexpr Vec2 kGarageButton{340.0f, PanelPrefabKit::kButtonHeight};
 constexpr Vec2 kGarageBackAt{150.0f, UiFactory::kTopLineY};  // from the top left, where the column was
@@ -137,11 +140,12 @@ void AddColumnAnimator(GameObject& column) {
   a->AddBool("show", true);
   auto at = [r](float x) { r->anchoredPosition = {x, kColumnAt.y}; };
   a->AddState("Shown", 0.0f, false, [at](float) { at(kColumnAt.x); });
-  a->AddState("Hiding", kColumnSlide, false,
-              [at](float t) { at(Mathf::Lerp(kColumnAt.x, kColumnHiddenX, t)); });
+  Animator::State& hiding = a->AddState("Hiding", kColumnSlide, false,
+                                        [at](float t) { at(Mathf::Lerp(kColumnAt.x, kColumnHiddenX, t)); });
   a->AddState("Hidden", 0.0f, false, [at](float) { at(kColumnHiddenX); });
-  a->AddState("Showing", kColumnSlide, false,
-              [at](float t) { at(Mathf::Lerp(kColumnHiddenX, kColumnAt.x, t)); });
+  Animator::State& showing = a->AddState("Showing", kColumnSlide, false,
+                                         [at](float t) { at(Mathf::Lerp(kColumnHiddenX, kColumnAt.x, t)); });
+  PanelPrefabKit::NoTouchesWhileLeaving(column, hiding, showing);
   a->AddTransition("Shown", "Hiding").WhenBool("show", false);
   a->AddTransition("Hiding", "Hidden").AfterExit();
   a->AddTransition("Hidden", "Showing").WhenBool("show", true);
@@ -189,6 +193,10 @@ void BuildCorner(GameObject& canvas, MenuManager& menu) {
   Text& plus = UiFactory::Label(more.gameObject(), "Plus", "+", kPlusFont, Anchors::kCentre, {}, kGoldButton);
   plus.wrap = false;
   more.onClick.AddListener([&menu] { menu.InstantiateMoreGoldPanel(); });
+  Button& social = PanelPrefabKit::RoundButton(canvas, "SocialButton", Anchors::kTopRight, kSocialAt, kGoldButton);
+  PanelPrefabKit::Inlay(social, "SocialIcon", "menu/like.svg", kSocialIcon);
+  social.onClick.AddListener([&menu] { menu.FacebookButton(); });
+  menu.socialButton = &social.gameObject();
 }
 
 void BuildGarageButtons(GameObject& canvas, MenuManager& menu, HelicopterManager& garage) {

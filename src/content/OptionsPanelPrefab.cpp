@@ -43,7 +43,8 @@ constexpr Vec2 kHandleSize{58.0f, 58.0f};
 
 constexpr float kPrivacyY = -500.0f;
 constexpr float kAdsSettingsY = -596.0f;
-constexpr Vec2 kWideButtonSize{380.0f, 88.0f};
+// Nearly the frame's width: "Политика конфиденциальности" is a long line.
+constexpr Vec2 kWideButtonSize{452.0f, 88.0f};
 constexpr Kit::LabelFit kWideLabel{18.0f, kLabelFont, kLabelMinFont, false};
 
 }  // namespace

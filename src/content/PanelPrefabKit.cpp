@@ -2,7 +2,12 @@
 
 #include "content/Anchors.hpp"
 #include "content/UiFactory.hpp"
+#include <memory>
+#include <vector>
+
 #include "platform/core/GameObject.hpp"
+#include "platform/core/Ref.hpp"
+#include "platform/ui/Graphic.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
@@ -124,6 +129,25 @@ Button& PanelPrefabKit::FrameCloseButton(GameObject& frame, const std::string& n
 
 Image& PanelPrefabKit::Inlay(Button& button, const std::string& name, const std::string& art, Vec2 size) {
   return UiFactory::Picture(button.gameObject(), name, art, Anchors::kCentre, {}, size);
+}
+
+void PanelPrefabKit::NoTouchesWhileLeaving(GameObject& panel, Animator::State& leaving, Animator::State& coming) {
+  // The pictures that took touches before the panel left, to be given them back.
+  auto muted = std::make_shared<std::vector<Ref<Graphic>>>();
+  Ref<GameObject> root = &panel;
+  leaving.onEnter = [root, muted] {
+    if (!root) return;
+    for (Graphic* g : root->GetComponentsInChildren<Graphic>(true)) {
+      if (!g->raycastTarget) continue;
+      g->raycastTarget = false;
+      muted->push_back(g);
+    }
+  };
+  coming.onEnter = [muted] {
+    for (Ref<Graphic>& g : *muted)
+      if (g) g->raycastTarget = true;
+    muted->clear();
+  };
 }
 
 }  // namespace hh

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/anim/Animator.hpp"
 #include "platform/core/Vec2.hpp"
 
 namespace hh {
@@ -77,6 +78,11 @@ class PanelPrefabKit {
   static Image& Inlay(Button& button, const std::string& name, const std::string& art, Vec2 size);
   // Makes a text shrink between its size and minSize to fit its rect.
   static void Fit(Text& text, float size, float minSize, bool wrap);
+
+  // A sliding panel that is on its way out takes no touches, from the start
+  // of its leaving state until it comes back: a tap goes to what lies under
+  // it, as it would once the panel has gone.
+  static void NoTouchesWhileLeaving(GameObject& panel, Animator::State& leaving, Animator::State& coming);
 };
 
 }  // namespace hh

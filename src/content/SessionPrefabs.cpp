@@ -28,11 +28,14 @@ constexpr float kButtonMinFont = 20.0f;
 // Two lines for a long language.
 constexpr Kit::LabelFit kButtonLabel{10.0f, kButtonFont, kButtonMinFont, true};
 
-// Pause: a column of four wide buttons under the ribbon.
-constexpr Vec2 kPauseFrame{480.0f, 600.0f};
+// Pause: a column of four wide buttons under the ribbon. The pause shows the
+// banner along the bottom of the screen (100 high), so the frame stands
+// clear of it, 10 above.
+constexpr Vec2 kPauseFrame{480.0f, 550.0f};
+constexpr float kPauseFrameRaise = 25.0f;
 constexpr Vec2 kWideButton{380.0f, 90.0f};
-constexpr float kPauseFirstRowY = -170.0f;
-constexpr float kPauseRowStep = -110.0f;
+constexpr float kPauseFirstRowY = -160.0f;
+constexpr float kPauseRowStep = -104.0f;
 
 // Tips: the text fills the middle of a wide frame; tip 0 adds a video button below it.
 constexpr Vec2 kTipFrame{680.0f, 440.0f};
@@ -134,6 +137,7 @@ Button& LabelButton(GameObject& parent, const char* name, Vec2 anchor, Vec2 at, 
 void BuildPause(GameObject& root) {
   Kit::Dim(root);
   GameObject& frame = Kit::Frame(root, "PauseFrame", kPauseFrame);
+  RectTransform::Of(frame).anchoredPosition = {0.0f, kPauseFrameRaise};
   Ribbon(frame, "ui/header.svg", "PauseTitle");
   const char* names[] = {"ResumeButton", "RestartButton", "PauseOptionsButton", "ExitButton"};
   float y = kPauseFirstRowY;

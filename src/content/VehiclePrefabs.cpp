@@ -16,6 +16,8 @@
 #include "platform/physics/WheelJoint2D.hpp"
 #include "platform/render/ParticleBurst.hpp"
 #include "platform/render/SpriteRenderer.hpp"
+#include "vehicles/JeepAttackerTrigger.hpp"
+#include "vehicles/JeepVehicleTrigger.hpp"
 #include "vehicles/TrainController.hpp"
 #include "vehicles/VehicleController.hpp"
 
@@ -53,6 +55,14 @@ constexpr Ride kTruck0Ride{6.0f, 0.6f, 6.0f, 0.6f, 25.0f};   // the van: light a
 constexpr Ride kTruck1Ride{9.0f, 0.8f, 6.5f, 0.7f, 35.0f};   // the dumper
 constexpr Ride kTruck2Ride{12.0f, 1.0f, 7.0f, 0.8f, 45.0f};  // the lorry: heavy, stiff, steady
 constexpr Ride kJeepRide{4.5f, 0.5f, 5.0f, 0.5f, 22.0f};     // soft and bouncy
+constexpr Ride kAttackerRide{4.5f, 0.5f, 5.0f, 0.5f, 22.0f};
+
+// The attackers' small wheels: at the same motor speed they roll at two
+// thirds of the level jeep's pace, and sped up 1.6 times only a little faster
+// than it, so that one that has set off behind the jeep closes in slowly
+// enough for the player to stop it at a gap.
+constexpr float kAttackerWheelRadius = 0.225f;
+constexpr const char* kObstacleTag = "Obstacle";
 constexpr Ride kLocomotiveRide{20.0f, 1.5f, 0.0f, 0.0f, 60.0f};  // rigid on its rails
 constexpr Ride kTenderRide{8.0f, 1.0f, 0.0f, 0.0f, 0.0f};
 
@@ -266,6 +276,24 @@ void BuildTrain(GameObject& root, const VehicleLook& engine, const VehicleLook& 
   BuildTender(root, engine, tender);
 }
 
+// A trigger over the box round the body's outline, which stands a little proud
+// of the body's curves: what touches the jeep is seen before it pushes it about.
+BoxCollider2D& OutlineTrigger(GameObject& o, const VehicleLook& look) {
+  float minX = MinX(look.collider), maxX = MaxX(look.collider), minY = MinY(look.collider), maxY = minY;
+  for (Vec2 p : look.collider) maxY = std::max(maxY, p.y);
+  auto* box = o.AddComponent<BoxCollider2D>();
+  box->SetSize({maxX - minX, maxY - minY});
+  box->SetOffset({(minX + maxX) / 2.0f, (minY + maxY) / 2.0f});
+  box->SetTrigger(true);
+  return *box;
+}
+
+void BuildJeep(GameObject& root, const VehicleLook& look) {
+  BuildGroundVehicle(root, look, kJeepRide);
+  OutlineTrigger(root, look);
+  root.AddComponent<JeepVehicleTrigger>();
+}
+
 const VehicleLook& Find(const VehicleArt& art, const char* name) {
   const VehicleLook* look = art.Find(name);
   if (!look) throw std::runtime_error(std::string("vehicles.json has no vehicle named ") + name);
@@ -283,12 +311,32 @@ std::array<Prefab, 6> VehiclePrefabs::Vehicles() {
   out[kTruck0] = ground("truck0", kTruck0Ride);
   out[kTruck1] = ground("truck1", kTruck1Ride);
   out[kTruck2] = ground("truck2", kTruck2Ride);
-  out[kJeep] = ground("jeep", kJeepRide);
+  out[kJeep] = Prefab{"jeep", [look = Find(art, "jeep")](GameObject& root) { BuildJeep(root, look); }};
   out[kShip] = Prefab{"ship", [look = Find(art, "ship")](GameObject& root) { BuildShip(root, look); }};
   out[kTrain] = Prefab{"train", [engine = Find(art, "locomotive"), tender = Find(art, "wagon")](GameObject& root) {
                          BuildTrain(root, engine, tender);
                        }};
   return out;
+}
+
+}  // namespace hh
+
+namespace hh {
+
+GameObject& VehiclePrefabs::AttackingJeep(GameObject& parent, float x, float floorY) {
+  static const VehicleLook look = [] {
+    VehicleLook l = Find(VehicleArt::LoadDefault(), "attackJeep");
+    l.wheelRadius = kAttackerWheelRadius;
+    return l;
+  }();
+  GameObject& jeep = Child(parent, "AttackingJeep", {x, floorY - kRoadY + StandingHeight(look)});
+  Body(jeep, look, kAttackerRide.bodyMass);
+  Wheels(jeep, look, kAttackerRide);
+  jeep.tag = kObstacleTag;
+  for (Transform* wheel : jeep.transform().children()) wheel->gameObject().tag = kObstacleTag;
+  OutlineTrigger(jeep, look);
+  jeep.AddComponent<JeepAttackerTrigger>();
+  return jeep;
 }
 
 }  // namespace hh

@@ -34,6 +34,10 @@ struct VehiclePrefabs {
   static constexpr Color kButtonBaseColor = Color::Hex(0xf2a33a);
 
   static std::array<Prefab, 6> Vehicles();
+  // An attacking jeep of a jeep trigger construction, as a child of `parent`
+  // with its wheels standing on `floorY` (local) around x: tagged "Obstacle",
+  // motors off until its jeep trigger sets it off.
+  static GameObject& AttackingJeep(GameObject& parent, float x, float floorY);
 };
 
 }  // namespace hh

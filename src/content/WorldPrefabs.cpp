@@ -1,14 +1,20 @@
 #include "WorldPrefabs.hpp"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "content/ElectricPrefabs.hpp"
+#include "content/GatePrefabs.hpp"
 #include "content/HazardPrefabs.hpp"
+#include "content/JeepPrefabs.hpp"
 #include "content/LiftPrefabs.hpp"
+#include "content/TrainPrefabs.hpp"
 #include "content/WorldArt.hpp"
 #include "content/WorldPrefabKit.hpp"
+#include "helicopter/BombLoadTrigger.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/GameObject.hpp"
@@ -18,6 +24,7 @@
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/render/ParticleBurst.hpp"
 #include "platform/render/SpriteRenderer.hpp"
+#include "world/CoalTrigger.hpp"
 #include "world/ExplodeTrigger.hpp"
 #include "world/ExplodeTriggerParent.hpp"
 #include "world/ExplosionFlash.hpp"
@@ -44,6 +51,7 @@ constexpr float kBarrelMass = 1.0f;
 constexpr float kRamMass = 1.5f;  // heavy enough to knock on a wall
 constexpr float kExplosivesMass = 1.0f;
 constexpr float kCoalMass = 1.0f;
+constexpr size_t kCoalLoad = 5;
 
 // The barrel's rounded corners, as drawn.
 constexpr float kBarrelCornerRadius = 0.08f;
@@ -53,6 +61,7 @@ constexpr Vec2 kRamShapeOffset{0.0f, -0.09f};
 // The explosives' trigger area reaches a little past the crate, so it meets an
 // obstacle it is set down on before the two solid shapes part again.
 constexpr float kExplosivesReach = 0.1f;
+constexpr float kCoalReach = 0.05f;
 // The coal tub and the heap on it, from the bottom left, anticlockwise.
 constexpr std::array<Vec2, 8> kCoalOutline{{{-0.40f, -0.43f}, {0.40f, -0.43f}, {0.58f, 0.0f}, {0.45f, 0.22f},
                                              {0.12f, 0.34f}, {-0.15f, 0.32f}, {-0.45f, 0.15f}, {-0.58f, 0.0f}}};
@@ -187,6 +196,16 @@ std::vector<Vec2> Rectangle(Vec2 size) {
 
 }  // namespace
 
+GameObject& WorldPrefabs::Explosion(GameObject& parent, const Sprite& fireball, Vec2 localPosition, float scale) {
+  GameObject& o = AddExplosion(parent, fireball, localPosition);
+  o.transform().SetLocalScale({scale, scale});
+  auto* flecks = o.GetComponent<ParticleBurst>();
+  flecks->speed = {kBlastSpeed.min * scale, kBlastSpeed.max * scale};
+  flecks->size = {kBlastSize.min * scale, kBlastSize.max * scale};
+  flecks->burstCount = std::max(1, static_cast<int>(kBlastParticles * scale));
+  return o;
+}
+
 ExplodeTrigger& WorldPrefabs::Explosive(GameObject& o, const Sprite& picture, const Sprite& fireball, Vec2 shape,
                                         Vec2 centre) {
   return MakeExplosive(o, picture, fireball, shape, centre);
@@ -234,13 +253,18 @@ std::array<Prefab, 6> WorldPrefabs::Loads() {
                MakeLoad(root, "ExplodableLoad", kExplosivesMass, explosives);
                AddLoadOutline(root, Rectangle(explosives.size));
                AddBox(root, explosives.size + Vec2{2.0f * kExplosivesReach, 2.0f * kExplosivesReach}, {}, true);
-               AddSound(root);
-               AddExplosion(root, fireball, {});
+               GameObject& blast = AddExplosion(root, fireball, {});
+               AddSound(blast);
+               root.AddComponent<BombLoadTrigger>()->explosion = &blast;
              }},
       Prefab{"Coal",
              [coal](GameObject& root) {
                MakeLoad(root, "Coal", kCoalMass, coal);
                AddLoadOutline(root, {kCoalOutline.begin(), kCoalOutline.end()});
+               // What the train is seen to touch, a little proud of the lump so
+               // it counts as it lands rather than once it has bounced.
+               AddBox(root, coal.size + Vec2{2.0f * kCoalReach, 2.0f * kCoalReach}, {}, true);
+               root.AddComponent<CoalTrigger>();
              }},
   };
 }
@@ -271,6 +295,12 @@ std::array<Prefab, 21> WorldPrefabs::Constructions() {
   all[16] = HazardPrefabs::ExplosivePair(art);
   all[17] = HazardPrefabs::JeepTrapBridge(art);
   all[19] = HazardPrefabs::HeavyLoadInCradle(art);
+  all[6] = GatePrefabs::CounterweightGate(art);
+  all[10] = GatePrefabs::Ledge(art);
+  all[11] = GatePrefabs::SuspendedPlatform(art);
+  all[14] = JeepPrefabs::JeepAmbush(art);
+  all[18] = GatePrefabs::HangingShelf(art);
+  all[20] = TrainPrefabs::CoalTower(art, Loads()[kCoalLoad]);
 
   all[2] = Prefab{"ExplosiveGate", [pillarLeft, pillarRight, sign, fireball](GameObject& root) {
                     auto* pair = root.AddComponent<ExplodeTriggerParent>();
@@ -285,6 +315,9 @@ std::array<Prefab, 21> WorldPrefabs::Constructions() {
                       e.loseTrigger = &area;
                     }
                   }};
+
+  all[8] = ElectricPrefabs::WideBridge();
+  all[9] = ElectricPrefabs::NarrowBridge();
 
   // A pile of explosive barrels on the road, with the lose area in front of it
   // that its explosion clears. From the middle of the pile's foot.

@@ -23,6 +23,10 @@ struct WorldPrefabs {
   static ExplodeTrigger& Explosive(GameObject& o, const Sprite& picture, const Sprite& fireball, Vec2 shape,
                                    Vec2 centre);
   static GameObject& DangerArea(GameObject& parent, Vec2 localPosition, Vec2 size, const Sprite& sign, Vec2 signAt);
+
+  // An inactive fireball with flying flecks, under `parent` at a local point,
+  // `scale` times the size of an obstacle's; switching it on plays it once.
+  static GameObject& Explosion(GameObject& parent, const Sprite& fireball, Vec2 localPosition, float scale = 1.0f);
 };
 
 }  // namespace hh

@@ -11,6 +11,7 @@
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Quaternion.hpp"
+#include "platform/core/Random.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/input/Input.hpp"
@@ -57,7 +58,11 @@ void HelicopterActivator::OnDestroy() {
 }
 
 void HelicopterActivator::InstantiateHelicopter() {
-  if (currentHelicopter) Destroy(&currentHelicopter->gameObject());
+  if (currentHelicopter) {
+    // The loaded rocket hangs beside the model, not under it: it goes with it.
+    if (rocketJoint && rocketJoint->connectedBody()) Destroy(&rocketJoint->connectedBody()->gameObject());
+    Destroy(&currentHelicopter->gameObject());
+  }
   const int h = SerializationData::currentData->currentHelicopter;
   GameObject* model = Instantiate(helicopterObjects[static_cast<size_t>(h)], &transform());
   currentHelicopter = model->GetComponent<HelicopterController>();
@@ -191,7 +196,23 @@ void HelicopterActivator::Steer(Vec2 input) {
   const bool backFromRight = at.x > heliBorderMax && input.x < 0.0f;
   const bool backFromLeft = at.x < heliBorderMin && input.x > 0.0f;
   const float fx = (inside || backFromRight || backFromLeft) ? input.x * push : 0.0f;
-  helicopterRb->AddForce({fx, fy});
+  // With a load on the hook the stick pushes the helicopter and its load as
+  // one body, through their common centre: a push above it would turn the
+  // pair over.
+  if (Rigidbody2D* load = HeldLoad())
+    helicopterRb->AddForceAtPosition({fx, fy}, CarriedCentre(*load));
+  else
+    helicopterRb->AddForce({fx, fy});
+}
+
+Rigidbody2D* HelicopterActivator::HeldLoad() const {
+  if (!loadJoint || !loadJoint->enabled()) return nullptr;
+  return loadJoint->connectedBody();
+}
+
+Vec2 HelicopterActivator::CarriedCentre(const Rigidbody2D& load) const {
+  const float mh = helicopterRb->mass(), ml = load.mass();
+  return (helicopterRb->worldCenterOfMass() * mh + load.worldCenterOfMass() * ml) / (mh + ml);
 }
 
 // Without input the helicopter drifts on; only its attitude eases back to a
@@ -233,6 +254,15 @@ void HelicopterActivator::TakeLoadButton() {
   renamedTag = false;
   if (loadJoint) loadJoint->SetAutoConfigureConnectedAnchor(true);
   caughtSinceTap_.clear();
+  GiveBackDrag();
+}
+
+void HelicopterActivator::GiveBackDrag() {
+  if (draggedLoad_) {
+    draggedLoad_->SetDrag(loadDrag_);
+    draggedLoad_->SetAngularDrag(loadAngularDrag_);
+  }
+  draggedLoad_.reset();
 }
 
 bool HelicopterActivator::CaughtBefore(const Rigidbody2D& body) const {
@@ -249,6 +279,15 @@ void HelicopterActivator::RememberCatch(Rigidbody2D& body) {
 
 void HelicopterActivator::HoldOnJoint(Rigidbody2D& body) {
   RememberCatch(body);
+  GiveBackDrag();
+  // The helicopter's drag slows the added lift too, as it slows every force
+  // on the helicopter; the load, with its own drag, would sink the pair. On
+  // the hook it takes the helicopter's, so that the two are one body in the air.
+  draggedLoad_ = &body;
+  loadDrag_ = body.drag();
+  loadAngularDrag_ = body.angularDrag();
+  body.SetDrag(helicopterRb ? helicopterRb->drag() : loadDrag_);
+  body.SetAngularDrag(helicopterRb ? helicopterRb->angularDrag() : loadAngularDrag_);
   // The anchor on the load is worked out now: the joint itself connects only
   // at the next step, by when the load would have moved on.
   const Vec2 hookPoint = loadJoint->transform().TransformPoint(loadJoint->anchor());
@@ -287,12 +326,118 @@ void HelicopterActivator::JoinHeavyLoad(Collider2D& load) {
   if (uiManager) uiManager->PlayShortSound(kHookSound);
 }
 
-// The abilities come with the weapons; the button already calls these.
-void HelicopterActivator::LightningButtonDown() {}
-void HelicopterActivator::LightningButtonUp() {}
-void HelicopterActivator::BulletButtonDown() {}
-void HelicopterActivator::BulletButtonUp() {}
-void HelicopterActivator::BombButton() {}
-void HelicopterActivator::RocketButton() {}
+const MethodTable* HelicopterActivator::Methods() const {
+  static const MethodTable table = MethodTable("HelicopterActivator")
+                                       .Method("RocketEnable", &HelicopterActivator::RocketEnable)
+                                       .Method("BombEnable", &HelicopterActivator::BombEnable)
+                                       .Method("BulletShoot", &HelicopterActivator::BulletShoot)
+                                       .Method("ChangeLightningEnd", &HelicopterActivator::ChangeLightningEnd);
+  return &table;
+}
+
+void HelicopterActivator::StartCooldown(const char* enable, float wait) {
+  if (cooldownImage) cooldownImage->fillAmount = 1.0f;
+  coolingDown = true;
+  if (specialAbilityButton)
+    if (auto* button = specialAbilityButton->GetComponent<Button>()) button->SetEnabled(false);
+  Invoke(enable, wait);
+}
+
+void HelicopterActivator::EndCooldown() {
+  if (specialAbilityButton)
+    if (auto* button = specialAbilityButton->GetComponent<Button>()) button->SetEnabled(true);
+  coolingDown = false;
+}
+
+void HelicopterActivator::PlayWeaponLoop(int clip) {
+  if (isSoundPlaying) return;
+  isSoundPlaying = true;
+  if (!gameSound || static_cast<size_t>(clip) >= weaponClips.size()) return;
+  gameSound->clip = weaponClips[static_cast<size_t>(clip)];
+  gameSound->loop = true;
+  gameSound->Play();
+}
+
+void HelicopterActivator::PlayWeaponOnce(int clip) {
+  if (gameSound && static_cast<size_t>(clip) < weaponClips.size())
+    gameSound->PlayOneShot(weaponClips[static_cast<size_t>(clip)]);
+}
+
+void HelicopterActivator::RocketButton() {
+  if (blockSteer || !currentHelicopter) return;
+  PlayWeaponOnce(kRocketClip);
+  if (rocketJoint) {
+    if (Rigidbody2D* held = rocketJoint->connectedBody()) held->SetMass(kFiredRocketMass);
+    rocketJoint->SetEnabled(false);
+  }
+  if (rocketPrefab.build && currentHelicopter->rocketSpawn) {
+    Transform& model = currentHelicopter->transform();
+    GameObject* rocket = Instantiate(rocketPrefab, currentHelicopter->rocketSpawn->transform().position(), model.angle());
+    if (rocketJoint) {
+      rocketJoint->SetConnectedBody(rocket->GetComponent<Rigidbody2D>());
+      rocketJoint->SetEnabled(true);
+    }
+  }
+  StartCooldown("RocketEnable", rocketWaitTime);
+}
+
+void HelicopterActivator::RocketEnable() { EndCooldown(); }
+
+void HelicopterActivator::BombButton() {
+  if (blockSteer || !currentHelicopter) return;
+  PlayWeaponOnce(kBombClip);
+  if (bombPrefab.build && currentHelicopter->bombSpawn)
+    Instantiate(bombPrefab, currentHelicopter->bombSpawn->transform().position());
+  StartCooldown("BombEnable", bombWaitTime);
+}
+
+void HelicopterActivator::BombEnable() { EndCooldown(); }
+
+void HelicopterActivator::BulletButtonDown() {
+  if (blockSteer) return;
+  bulletOn = true;
+  PlayWeaponLoop(kGunClip);
+  Invoke("BulletShoot", kShotInterval);
+}
+
+void HelicopterActivator::BulletShoot() {
+  if (bulletPrefab.build && currentHelicopter && currentHelicopter->bulletSpawn)
+    Instantiate(bulletPrefab, currentHelicopter->bulletSpawn->transform().position());
+  if (bulletOn) BulletButtonDown();
+}
+
+void HelicopterActivator::BulletButtonUp() {
+  if (gameSound) gameSound->Stop();
+  bulletOn = false;
+  isSoundPlaying = false;
+}
+
+void HelicopterActivator::LightningButtonDown() {
+  if (blockSteer) return;
+  lightningOn = true;
+  PlayWeaponLoop(kLightningClip);
+  if (currentHelicopter && currentHelicopter->lightningObject) currentHelicopter->lightningObject->SetActive(true);
+  if (noElectricity) Invoke("ChangeLightningEnd", kLightningJumpTime);
+}
+
+void HelicopterActivator::ChangeLightningEnd() {
+  if (Transform* end = LightningEnd()) end->SetLocalPosition({Random::Range(kLightningReachMin.x, kLightningReachMax.x),
+                                                              Random::Range(kLightningReachMin.y, kLightningReachMax.y)});
+  if (lightningOn) LightningButtonDown();
+}
+
+void HelicopterActivator::LightningButtonUp() {
+  lightningOn = false;
+  if (currentHelicopter && currentHelicopter->lightningObject) currentHelicopter->lightningObject->SetActive(false);
+  isSoundPlaying = false;
+  if (gameSound) gameSound->Stop();
+  CancelInvoke("ChangeLightningEnd");
+}
+
+Transform* HelicopterActivator::LightningEnd() const {
+  if (!currentHelicopter || !currentHelicopter->lightningObject) return nullptr;
+  Transform& beam = currentHelicopter->lightningObject->transform();
+  return beam.childCount() > kLightningEndChild ? beam.GetChild(kLightningEndChild) : nullptr;
+}
 
 }  // namespace hh

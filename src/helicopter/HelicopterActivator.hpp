@@ -24,6 +24,7 @@ class HelicopterJoystick;
 class Image;
 class RectTransform;
 class Rigidbody2D;
+class Transform;
 class UIManager;
 
 // The helicopter driver: places the chosen model, colours it, turns the
@@ -56,6 +57,19 @@ class HelicopterActivator : public Component {
   static constexpr int kBombHelicopter = 8;
   static constexpr int kGunHelicopter = 9;
   static constexpr int kRocketHelicopter = 11;
+
+  // weaponClips, by weapon.
+  static constexpr int kLightningClip = 0;
+  static constexpr int kBombClip = 1;
+  static constexpr int kGunClip = 2;
+  static constexpr int kRocketClip = 3;
+  static constexpr float kShotInterval = 0.1f;       // the machine gun's 10 a second
+  static constexpr float kLightningJumpTime = 0.8f;  // the free beam's end jumps this often
+  // Where the free beam's end may jump, about the beam's start.
+  static constexpr Vec2 kLightningReachMin{-2.0f, -3.0f};
+  static constexpr Vec2 kLightningReachMax{4.0f, 3.0f};
+  static constexpr int kLightningEndChild = 1;
+  static constexpr float kFiredRocketMass = 0.1f;
 
   static inline HelicopterActivator* HelicopterActivatorScript = nullptr;
   static inline UIManager* UIManagerScript = nullptr;
@@ -112,13 +126,21 @@ class HelicopterActivator : public Component {
   void JoinLoad(class Collider2D& load);
   void JoinHeavyLoad(class Collider2D& load);
 
-  // The special-ability button's handlers; the abilities themselves come later.
+  // The special-ability button's handlers, and the timed calls they make.
   void LightningButtonDown();
+  void ChangeLightningEnd();
   void LightningButtonUp();
   void BulletButtonDown();
+  void BulletShoot();
   void BulletButtonUp();
   void BombButton();
+  void BombEnable();
   void RocketButton();
+  void RocketEnable();
+  // The lightning beam's end point (child [1] of the model's beam), or null.
+  Transform* LightningEnd() const;
+
+  const MethodTable* Methods() const override;
 
   // The joystick's vector, or the keys and gamepad stick while it is untouched,
   // so that keyboard players and scripts fly the same way.
@@ -136,10 +158,23 @@ class HelicopterActivator : public Component {
   void ColourParts(GameObject& model, int helicopter) const;
   void MakeSpecialAbilityButton(int helicopter);
   void LoadRocket();
+  // The click abilities' wait: the overlay full, the button deaf until `enable` runs.
+  void StartCooldown(const char* enable, float wait);
+  void EndCooldown();
+  void PlayWeaponLoop(int clip);
+  void PlayWeaponOnce(int clip);
   void Steer(Vec2 input);
   void Settle();
   // Holds the body rigidly on the hook where it is now.
   void HoldOnJoint(Rigidbody2D& body);
+  Rigidbody2D* HeldLoad() const;
+  // The centre of mass of the helicopter and the load on its hook together.
+  Vec2 CarriedCentre(const Rigidbody2D& load) const;
+  // The load last held gets its own drag back.
+  void GiveBackDrag();
+  Ref<Rigidbody2D> draggedLoad_;
+  float loadDrag_ = 0.0f;
+  float loadAngularDrag_ = 0.0f;
 };
 
 }  // namespace hh

@@ -12,6 +12,7 @@
 #include "platform/core/Runtime.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "startup/save/SerializationData.hpp"
+#include "vehicles/JeepTrigger.hpp"
 #include "vehicles/TrainController.hpp"
 #include "vehicles/VehicleController.hpp"
 #include "vehicles/VehicleManager.hpp"
@@ -171,14 +172,17 @@ void ItemsManager::SetItemsLevel(int level) { RunLayout(LevelFile::Get(level)); 
 
 void ItemsManager::RunLayout(const LevelFile& file) {
   GameObject* last = nullptr;
+  placements.clear();
   for (const LevelFile::Step& step : file.layout) {
     if (step.op == LevelFile::Op::Place) {
       const Prefab& prefab = step.isLoad ? loads[step.index] : constructions[step.index];
       last = Instantiate(prefab, step.at, 0.0f, &currentItems->transform());
+      placements.push_back({step.isLoad, step.index, last, {}});
     } else if (step.op == LevelFile::Op::Goal) {
       MoveGoal(file);
     } else {
       Adjust(step, *last);
+      placements.back().adjustments.push_back(LevelFile::OpName(step.op));
     }
   }
 }
@@ -199,8 +203,8 @@ void ItemsManager::Adjust(const LevelFile::Step& step, GameObject& placed) {
       break;
     }
     case LevelFile::Op::JeepTrigger:
-      // The jeep trigger component comes with the jeep escort; until it is
-      // there, no level file asks for one.
+      if (auto* trigger = placed.GetComponentInChildren<JeepTrigger>(true))
+        trigger->InitializeJeepTrigger(vehicleManager.get(), step.at);
       break;
     case LevelFile::Op::Place:
     case LevelFile::Op::Goal: break;

@@ -52,6 +52,17 @@ class ItemsManager : public Component {
   std::vector<Prefab> backgroundPackages;                // scene: ten per terrain number
   Color blackObstacleColor;                              // scene
 
+  // What the layout of the running level placed, in placement order, and the
+  // adjustments it made to each (by their names in the level files). Kept for
+  // the tools; the game itself never reads it.
+  struct Placement {
+    bool isLoad = false;
+    int index = 0;
+    Ref<GameObject> instance;
+    std::vector<const char*> adjustments;
+  };
+  std::vector<Placement> placements;
+
   ItemsManager();
 
   const MethodTable* Methods() const override;
@@ -61,6 +72,9 @@ class ItemsManager : public Component {
   void SetItemsLevel(int level);
   // A layout's operations in order, on the current level root.
   void RunLayout(const LevelFile& file);
+
+  int TerrainNumber(int level) const { return terrainNumbers[static_cast<size_t>(level)]; }
+  int VehicleNumber(int level) const { return vehicleNumbers[static_cast<size_t>(level)]; }
 
   // Package slots of a ground level's scenery row for that right border.
   static int GroundSlotCount(float levelMaxBorder);

@@ -43,35 +43,35 @@ LevelFile::Step ParsePlace(const json& step) {
   return s;
 }
 
+// The operations by their names in the files.
+struct OpNamed {
+  LevelFile::Op op;
+  const char* name;
+};
+constexpr OpNamed kOpNames[] = {
+    {LevelFile::Op::Place, "place"},          {LevelFile::Op::Tint, "tint"},
+    {LevelFile::Op::JeepFlag, "jeepFlag"},    {LevelFile::Op::Disarm, "disarm"},
+    {LevelFile::Op::MoveLoseArea, "moveLoseArea"}, {LevelFile::Op::Mirror, "mirror"},
+    {LevelFile::Op::MoveFirstChild, "moveFirstChild"}, {LevelFile::Op::ExplosiveParts, "explosiveParts"},
+    {LevelFile::Op::JeepTrigger, "jeepTrigger"}, {LevelFile::Op::Goal, "goal"},
+};
+
 LevelFile::Step ParseStep(const json& step) {
   const std::string op = Field(step, "op").get<std::string>();
+  const OpNamed* named = nullptr;
+  for (const OpNamed& n : kOpNames)
+    if (op == n.name) named = &n;
+  if (!named) throw std::runtime_error("unknown operation \"" + op + "\"");
+  if (named->op == LevelFile::Op::Place) return ParsePlace(step);
   LevelFile::Step s;
-  if (op == "place") return ParsePlace(step);
-  if (op == "tint") {
-    s.op = LevelFile::Op::Tint;
-    s.form = TintFormNamed(Field(step, "form").get<std::string>());
-  } else if (op == "jeepFlag") {
-    s.op = LevelFile::Op::JeepFlag;
-  } else if (op == "disarm") {
-    s.op = LevelFile::Op::Disarm;
-  } else if (op == "moveLoseArea") {
-    s.op = LevelFile::Op::MoveLoseArea;
-    s.at = ContentJson::Point(Field(step, "to"));
-  } else if (op == "mirror") {
-    s.op = LevelFile::Op::Mirror;
-  } else if (op == "moveFirstChild") {
-    s.op = LevelFile::Op::MoveFirstChild;
-    s.at = ContentJson::Point(Field(step, "to"));
-  } else if (op == "explosiveParts") {
-    s.op = LevelFile::Op::ExplosiveParts;
-    s.value = Field(step, "type").get<int>();
-  } else if (op == "jeepTrigger") {
-    s.op = LevelFile::Op::JeepTrigger;
-    s.at = ContentJson::Point(Field(step, "speedArea"));
-  } else if (op == "goal") {
-    s.op = LevelFile::Op::Goal;
-  } else {
-    throw std::runtime_error("unknown operation \"" + op + "\"");
+  s.op = named->op;
+  switch (s.op) {
+    case LevelFile::Op::Tint: s.form = TintFormNamed(Field(step, "form").get<std::string>()); break;
+    case LevelFile::Op::MoveLoseArea:
+    case LevelFile::Op::MoveFirstChild: s.at = ContentJson::Point(Field(step, "to")); break;
+    case LevelFile::Op::ExplosiveParts: s.value = Field(step, "type").get<int>(); break;
+    case LevelFile::Op::JeepTrigger: s.at = ContentJson::Point(Field(step, "speedArea")); break;
+    default: break;
   }
   return s;
 }
@@ -144,6 +144,12 @@ const LevelFile& LevelFile::Get(int level) {
     slot = std::make_unique<LevelFile>(std::move(file));
   }
   return *slot;
+}
+
+const char* LevelFile::OpName(Op op) {
+  for (const OpNamed& n : kOpNames)
+    if (n.op == op) return n.name;
+  return "";
 }
 
 }  // namespace hh

@@ -46,6 +46,8 @@ class LevelFile {
   static const LevelFile& Get(int level);
   static LevelFile Parse(const std::string& text, const std::string& fileName);
   static std::string FileName(int level);
+  // The operation's name in the files ("tint", "jeepTrigger", ...).
+  static const char* OpName(Op op);
 };
 
 }  // namespace hh

@@ -49,9 +49,11 @@ void ParallaxScroll::FixedUpdate() {
 
 void ParallaxScroll::Follow(Vec2 followed) {
   cloudSpeed += kCloudDriftPerStep;
+  // Only across: a picture's height offset is the scene's, which puts its
+  // bottom row at its quad's bottom edge.
   if (backgrounds[kCloudLayer])
-    backgrounds[kCloudLayer]->material.textureOffset = {backgroundSpeed * (cloudSpeed + followed.x), 0.0f};
-  if (backgrounds[kNearLayer]) backgrounds[kNearLayer]->material.textureOffset = {followed.x * backgroundSpeed, 0.0f};
+    backgrounds[kCloudLayer]->material.textureOffset.x = backgroundSpeed * (cloudSpeed + followed.x);
+  if (backgrounds[kNearLayer]) backgrounds[kNearLayer]->material.textureOffset.x = followed.x * backgroundSpeed;
 
   const bool climbing = followed.y > kClimbHeight;
   for (int i = 0; i < kLayerCount; ++i) {
@@ -62,8 +64,7 @@ void ParallaxScroll::Follow(Vec2 followed) {
     if (climbing) {
       backgroundsScale[i] = ClimbScale(followed.y);
       layer.SetLocalScale(backgroundsScale[i]);
-      if (i == kNearLayer) backgroundsPos[i].y = followed.y + followed.y / kNearHeightDivisor + kNearLift;
-      if (i == kFarLayer) backgroundsPos[i].y = followed.y + followed.y / kFarHeightDivisor + kFarLift;
+      if (i != kCloudLayer) backgroundsPos[i].y = ClimbY(i, followed.y);
     }
     layer.SetPosition(backgroundsPos[i]);
   }

@@ -71,6 +71,12 @@ class ParallaxScroll : public Component {
   void FixedUpdate() override;
 
   static Vec2 ClimbScale(float height);
+  // Where the far or near layer stands while the followed object is at a
+  // height above kClimbHeight.
+  static constexpr float ClimbY(int layer, float height) {
+    if (layer == kNearLayer) return height + height / kNearHeightDivisor + kNearLift;
+    return height + height / kFarHeightDivisor + kFarLift;
+  }
 
  private:
   void RestingLayout();

@@ -21,6 +21,10 @@ void TerrainFill::RenderFill() {
   mesh.vertices = outline;
   mesh.uv = outline;
   Triangulator::Triangulate(outline, mesh.triangles);
+  if (backing) {
+    backing->SetSortingLayer(kSortingLayer);
+    backing->SetMesh(mesh);
+  }
   renderer->SetMesh(std::move(mesh));
 }
 

@@ -4,6 +4,7 @@
 
 namespace hh {
 
+class MeshRenderer;
 class PolygonCollider2D;
 
 // Draws a terrain object from its own collision outline, so that the ground
@@ -14,6 +15,10 @@ class TerrainFill : public Component {
   static constexpr const char* kSortingLayer = "Terrain";
 
   Ref<PolygonCollider2D> polyCol;  // looked up on this object at start
+  // Scene: a plain fill in the picture's ground colour, drawn just under the
+  // picture with the same outline. Where the renderer rounds two neighbouring
+  // repeats of the picture apart by a pixel, the gap shows ground, not sky.
+  Ref<MeshRenderer> backing;
 
   void Start() override;
   // Fills the object's mesh renderer with the inside of the outline: one

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "garage/HelicopterManager.hpp"
+#include "menu/FontFit.hpp"
 #include "menu/MenuCamera.hpp"
 #include "menu/PanelParts.hpp"
 #include "platform/anim/Animator.hpp"
-#include "platform/audio/AudioMixer.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/core/Runtime.hpp"
@@ -50,6 +50,7 @@ constexpr int kWonFaceImage = 2;
 
 // Language panel: buttons 0..11 the languages, 12 the translation help.
 constexpr int kTranslationHelpButton = 12;
+constexpr int kFirstAdsInfoText = 1;  // the advertising choice's three paragraphs, after its title
 
 // Daily reward panel.
 constexpr int kDayTitleText = 0;
@@ -171,11 +172,7 @@ void MenuManager::Start() {
   globalFunctions->InitializeGlobalFunctionsObject(mainCanvas.get(), goldText.get(), this);
 
   const SerializationData& record = *SerializationData::currentData;
-  // The mixer keeps these across scenes; the menu is where a launch first sets them.
-  if (AudioMixer* mixer = globalFunctions->audioMixer) {
-    mixer->SetFloat(GlobalFunctions::kMusicParameter, record.musicVolume + kVolumeToDecibels);
-    mixer->SetFloat(GlobalFunctions::kSoundsParameter, record.soundsVolume + kVolumeToDecibels);
-  }
+  globalFunctions->ApplyAudioSettings();
   Device::KeepScreenAwake(true);
   Time::SetTimeScale(kNormalTimeScale);
 
@@ -234,8 +231,13 @@ void MenuManager::InstantiateLanguagePanel() {
   GameObject* panel = OpenPanel(languagePanelPrefab, languagePanel);
   if (!panel) return;
   PanelParts parts(*panel);
-  for (int i = 0; i < kLanguageCount; ++i)
-    parts.Get<Button>(i).onClick.AddListener([this, i] { SetLanguage(i + 1); });
+  std::vector<Text*> names;
+  for (int i = 0; i < kLanguageCount; ++i) {
+    Button& button = parts.Get<Button>(i);
+    button.onClick.AddListener([this, i] { SetLanguage(i + 1); });
+    names.push_back(button.gameObject().GetComponentInChildren<Text>(true));
+  }
+  FontFit::SameSize(names);
   parts.Get<Button>(kTranslationHelpButton).onClick.AddListener([this] { InstantiateTranslationHelpPanel(); });
 }
 
@@ -337,6 +339,7 @@ void MenuManager::OpenHelicoptersGarage() {
     menuCamera->StartCoroutine(kZoomIn);
   }
   if (helicopersGarageButton) helicopersGarageButton->SetActive(false);
+  if (socialButton) socialButton->SetActive(false);
   if (leftPanel)
     if (Animator* a = leftPanel->GetComponent<Animator>()) a->SetBool(kShowParameter, false);
   if (helicopterManager) helicopterManager->OpenHelicoptersGarage();
@@ -349,6 +352,7 @@ void MenuManager::CloseHelicoptersGarage() {
     menuCamera->StartCoroutine(kZoomOut);
   }
   if (helicopersGarageButton) helicopersGarageButton->SetActive(true);
+  if (socialButton) socialButton->SetActive(true);
   if (leftPanel)
     if (Animator* a = leftPanel->GetComponent<Animator>()) a->SetBool(kShowParameter, true);
   if (helicopterManager) helicopterManager->CloseHelicoptersGarage();
@@ -544,6 +548,8 @@ void MenuManager::InstantiateSelectAdsPanel() {
                                 &Item::adsinfo3,        &Item::personalizedads,    &Item::nonpersonalizedads,
                                 &Item::noads,           &Item::moreinfo};
   for (int t = 0; t < static_cast<int>(std::size(texts)); ++t) parts.Get<Text>(t).text = *texts[t];
+  FontFit::SameSize({&parts.Get<Text>(kFirstAdsInfoText), &parts.Get<Text>(kFirstAdsInfoText + 1),
+                     &parts.Get<Text>(kFirstAdsInfoText + 2)});
 
   Button& close = parts.Get<Button>(kSelectAdsCloseButton);
   const int status = SerializationData::currentData->statusEEA;
@@ -646,7 +652,7 @@ void MenuManager::InstantiateExitPanel() {
   PanelParts parts(*panel);
   parts.Get<Button>(kExitYesButton).onClick.AddListener([this] { ExitFromGameButton(); });
   parts.Get<Button>(kExitNoButton).onClick.AddListener([this] { DestroyExitPanel(); });
-  parts.Get<Text>(0).text = Item::exit + "?";
+  parts.Get<Text>(0).text = Item::exitquestion;
   parts.Get<Text>(1).text = Item::yes;
   parts.Get<Text>(2).text = Item::no;
   parts.Get<Text>(3).text = Item::checkalso;

@@ -40,8 +40,6 @@ class MenuManager : public Component, public MenuPanels {
   static constexpr int kLevelCount = 100;
   static constexpr int kMaxStars = 3;
   static constexpr int kClickSound = 0;
-  // Audio levels: a saved volume v plays at v - 80 dB.
-  static constexpr float kVolumeToDecibels = -80.0f;
 
   // Daily reward: the gold of days 1, 2 and 3.
   static constexpr std::array<int, 3> kDayRewards = {500, 1000, 1500};
@@ -115,6 +113,7 @@ class MenuManager : public Component, public MenuPanels {
   Ref<MenuCamera> menuCamera;             // scene
   Ref<GameObject> leftPanel;              // scene; its animator has the bool "show"
   Ref<GameObject> helicopersGarageButton;  // scene
+  Ref<GameObject> socialButton;            // scene; makes way for the garage like the garage button
   bool garageOpen = false;
   Ref<GameObject> levelsPanel;  // scene
   std::array<Ref<Button>, kLevelCount> levelButtons;

@@ -294,6 +294,14 @@ void GlobalFunctions::VolumeSlider(int channel) {
   SetMixer(channel, off ? kOffDecibels : slider.value() + kSliderToDecibels);
 }
 
+void GlobalFunctions::ApplyAudioSettings() {
+  const SerializationData& record = Record();
+  for (int channel : {kMusic, kSounds}) {
+    const float volume = channel == kMusic ? record.musicVolume : record.soundsVolume;
+    SetMixer(channel, OnOffSetting(channel) == kOff ? kOffDecibels : volume + kSliderToDecibels);
+  }
+}
+
 void GlobalFunctions::SetMixer(int channel, float decibels) {
   if (audioMixer) audioMixer->SetFloat(channel == kMusic ? kMusicParameter : kSoundsParameter, decibels);
 }

@@ -136,6 +136,12 @@ class GlobalFunctions : public Component {
   // Each scene's controller hands over its interface at its start; the level passes no menu.
   GlobalFunctions* InitializeGlobalFunctionsObject(RectTransform* mCanvas, Text* gText, MenuPanels* mManager);
 
+  // Sets the mixer to what the options panel shows for the saved settings: a
+  // channel switched off is silent whatever its saved volume. Each scene's
+  // controller calls it at its start, so a level entered straight away
+  // sounds as the menu would have left it.
+  void ApplyAudioSettings();
+
   // Every change of gold: shows the new total, saves at once and counts the change off.
   void SetGoldText(int addGold);
   // gold + add, held at the ends of a 32-bit count instead of wrapping.

@@ -74,6 +74,8 @@ void UIManager::Start() {
       globalFunctions = found->InitializeGlobalFunctionsObject(mainCanvas.get(), goldText.get(), nullptr);
   }
   globalFunctions->SetGoldText(0);
+  globalFunctions->ApplyAudioSettings();
+  cameraController->globalFunctions = globalFunctions;
   if (Text* label = tutorialButton->GetComponentInChildren<Text>(true)) label->text = Item::tutorial;
   RunOnStart();
 }
@@ -125,6 +127,7 @@ void UIManager::RunOnStart() {
                                                              : nullptr;
   cameraController->helicopter = model;
   cameraController->levelMaxBorder = itemsManager->levelMaxBorders[level];
+  cameraController->backgroundRewinder = itemsManager->backgroundRewinder;
   cameraController->RunOnStart();
   parallaxScroll->helicopter = model;
   parallaxScroll->RunOnStart();

@@ -60,8 +60,9 @@ class UIManager : public Component {
 
   // The first level's tutorial button in the one language that needs it bigger.
   static constexpr int kLongTutorialLanguage = 10;
-  static constexpr Vec2 kLongTutorialSize{220.0f, 60.0f};
-  static constexpr Vec2 kLongTutorialAt{390.0f, -60.0f};
+  // Wider than the others' (240 x 80) for the longer word, its left end where theirs is.
+  static constexpr Vec2 kLongTutorialSize{300.0f, 80.0f};
+  static constexpr Vec2 kLongTutorialAt{330.0f, -62.0f};
   // The range end below the clip count keeps a truncated draw a valid index.
   static constexpr float kMusicDrawMargin = 0.1f;
 

@@ -26,6 +26,7 @@ std::string Item::checkalso;
 std::string Item::moregames;
 std::string Item::about;
 std::string Item::exit;
+std::string Item::exitquestion;
 std::string Item::boostyourgold;
 std::string Item::watchads;
 std::string Item::likeon;
@@ -69,6 +70,7 @@ std::string Item::tutorial;
 std::string Item::tutorialdone;
 std::string Item::tutorialinfo;
 std::string Item::language;
+std::string Item::helptranslate;
 std::array<std::string, Item::kTipCount> Item::tiparray;
 std::string Item::tryagain;
 
@@ -97,6 +99,7 @@ const TextEntry kTexts[] = {
     {"moregames", &Item::moregames, "More games"},
     {"about", &Item::about, "About"},
     {"exit", &Item::exit, "Exit"},
+    {"exitquestion", &Item::exitquestion, "Exit the game?"},
     {"boostyourgold", &Item::boostyourgold, "Boost your gold"},
     {"watchads", &Item::watchads, "Watch a video"},
     {"likeon", &Item::likeon, "Like our page"},
@@ -146,6 +149,7 @@ const TextEntry kTexts[] = {
     {"tutorialinfo", &Item::tutorialinfo,
      "Would you like to play the tutorial? It shows you how to fly and carry loads."},
     {"language", &Item::language, "Language"},
+    {"helptranslate", &Item::helptranslate, "Help us translate"},
     {"tryagain", &Item::tryagain, "Try again"},
 };
 

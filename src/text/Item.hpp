@@ -30,6 +30,7 @@ class Item {
   static std::string moregames;
   static std::string about;
   static std::string exit;
+  static std::string exitquestion;  // the exit panel's whole question, as each language asks it
   static std::string boostyourgold;
   static std::string watchads;
   static std::string likeon;
@@ -73,6 +74,7 @@ class Item {
   static std::string tutorialdone;
   static std::string tutorialinfo;
   static std::string language;
+  static std::string helptranslate;
   // Slot n-1 holds the file's "tip<n>"; the index is the save record's showTips index.
   static std::array<std::string, kTipCount> tiparray;
   static std::string tryagain;

@@ -1,6 +1,8 @@
 #include "TrainController.hpp"
 
 #include "platform/core/GameObject.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
 #include "platform/physics/WheelJoint2D.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/ui/Button.hpp"
@@ -42,6 +44,48 @@ void TrainController::SetParameters(VehicleManager* manager) {
   }
   SetMotorSpeed(manager->groundVelocities[static_cast<size_t>(vehicleGear)]);
   for (SpriteRenderer* stripe : stripes) stripe->SetEnabled(false);
+}
+
+void TrainController::FixedUpdate() {
+  // A train not yet handed to the level's vehicle manager has nothing to run.
+  if (!vehicleManager) return;
+  if (fuel >= 1 && !block) Run();
+  else StandStill();
+}
+
+void TrainController::Run() {
+  const int tenth = (fuel + 9) / 10;
+  if (tenth != currentStrip) {
+    if (currentStrip != 0) stripes[static_cast<size_t>(currentStrip - 1)]->SetEnabled(false);
+    else smoke->SetActive(true);  // it was standing: the fire is lit again
+    currentStrip = tenth;
+    stripes[static_cast<size_t>(currentStrip - 1)]->SetEnabled(true);
+  }
+  counter += Time::deltaTime();
+  if (counter > -kDegreesPerFuelUnit / pom) {
+    --fuel;
+    counter = 0.0f;
+  }
+  SetMotorsRunning(true);
+  if (speedUpButton) speedUpButton->gameObject().SetActive(true);
+}
+
+void TrainController::StandStill() {
+  if (currentStrip != 0) {
+    if (speedUpButton) speedUpButton->gameObject().SetActive(false);
+    stripes[static_cast<size_t>(currentStrip - 1)]->SetEnabled(false);
+    currentStrip = 0;
+    smoke->SetActive(false);
+  }
+  SetMotorsRunning(false);
+}
+
+void TrainController::SetMotorsRunning(bool running) {
+  for (const Ref<WheelJoint2D>& wheel : wheels) {
+    if (!wheel) continue;
+    wheel->SetUseMotor(running);
+    wheel->connectedBody()->SetAngularDrag(running ? Rigidbody2D::kDefaultAngularDrag : kStandingWheelDrag);
+  }
 }
 
 void TrainController::SpeedUpButton() {

@@ -4,6 +4,7 @@
 #include "platform/audio/AudioSource.hpp"
 #include "platform/physics/Collider2D.hpp"
 #include "session/UIManager.hpp"
+#include "vehicles/JeepAttackerTrigger.hpp"
 
 namespace hh {
 
@@ -18,9 +19,8 @@ void LoseTrigger::OnTriggerEnter2D(Collider2D& other) {
     if (auto* sound = GetComponent<AudioSource>()) sound->Play();
     if (session) session->ExplodeVehicleEnd();
   } else if (other.CompareTag("Obstacle") && isJeep) {
-    // An attacking jeep that reaches a jeep-level gap stops here without ending
-    // the level: this will call StopJeep() of the JeepAttacker on other's object
-    // once the attacking jeeps exist.
+    // An attacking jeep that reaches a jeep-level gap stops here; the level goes on.
+    if (auto* attacker = other.gameObject().GetComponent<JeepAttackerTrigger>()) attacker->StopJeep();
   }
 }
 

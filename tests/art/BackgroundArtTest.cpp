@@ -26,6 +26,8 @@ namespace {
 
 constexpr int kTerrains = 8;
 constexpr float kWide = 16.0f / 9.0f;
+// The far and near backdrops: a 16:9 frame and a ninth of it more ground below.
+constexpr float kGrounded = 16.0f / 10.0f;
 
 std::string Far(int n) { return "backgrounds/terrain" + std::to_string(n) + "/far.svg"; }
 std::string Near(int n) { return "backgrounds/terrain" + std::to_string(n) + "/near.svg"; }
@@ -116,7 +118,13 @@ int SeamFaults(const std::string& svg, int w, int h, bool vertical, int toleranc
   return faults;
 }
 
-TEST(BackgroundArt, EveryPictureIsA16By9OrSquareDocument) {
+// Width over height: square fill tiles, 16:9 clouds, grounded backdrops.
+float ShapeOf(const std::string& path) {
+  if (path.rfind("terrain/", 0) == 0) return 1.0f;
+  return path == kClouds ? kWide : kGrounded;
+}
+
+TEST(BackgroundArt, EveryPictureHasTheShapeOfItsLayer) {
   DataRootGuard data;
   for (const std::string& path : AllPictures()) {
     SCOPED_TRACE(path);
@@ -125,7 +133,7 @@ TEST(BackgroundArt, EveryPictureIsA16By9OrSquareDocument) {
     Raster r(svg, 0, 0);
     ASSERT_TRUE(r.ok()) << IMG_GetError();
     float shape = static_cast<float>(r.width()) / r.height();
-    EXPECT_NEAR(shape, path.rfind("terrain/", 0) == 0 ? 1.0f : kWide, 0.01f);
+    EXPECT_NEAR(shape, ShapeOf(path), 0.01f);
   }
 }
 
@@ -142,7 +150,7 @@ TEST(BackgroundArt, EveryPictureRepeatsWithoutASeam) {
     std::string svg = ReadArt(path);
     bool fill = path.rfind("terrain/", 0) == 0;
     int w = fill ? kFillCheckSide : kSeamCheckWidth;
-    int h = fill ? kFillCheckSide : kSeamCheckWidth * 9 / 16;
+    int h = fill ? kFillCheckSide : static_cast<int>(kSeamCheckWidth / ShapeOf(path));
     EXPECT_EQ(SeamFaults(svg, w, h, false, kSeamTolerance), 0) << "left and right edges";
     if (fill) {
       EXPECT_EQ(SeamFaults(svg, w, h, true, kSeamTolerance), 0) << "top and bottom edges";
@@ -164,15 +172,16 @@ TEST(BackgroundArt, SeamCheckSeesAShapeCutAtTheEdge) {
 
 TEST(BackgroundArt, LayersCoverWhatTheyShould) {
   DataRootGuard data;
-  constexpr int kW = 320, kH = 180;
+  constexpr int kW = 320, kH = 200;
   for (int n = 0; n < kTerrains; ++n) {
     SCOPED_TRACE(n);
     Raster far(ReadArt(Far(n)), kW, kH), near(ReadArt(Near(n)), kW, kH);
     ASSERT_TRUE(far.ok());
     ASSERT_TRUE(near.ok());
     // The far backdrop is opaque everywhere; the near band leaves the upper
-    // part clear and fills the bottom, so it reads as scenery in front of the far layer.
-    constexpr int kClearRows = kH * 2 / 5;
+    // part of its frame clear and fills the bottom, so it reads as scenery in
+    // front of the far layer.
+    constexpr int kClearRows = kH * 9 / 25;
     constexpr int kStep = 4;
     for (int x = 0; x < kW; x += kStep) {
       EXPECT_EQ(far.Alpha(x, 0), 255);
@@ -183,9 +192,9 @@ TEST(BackgroundArt, LayersCoverWhatTheyShould) {
       }
     }
   }
-  Raster clouds(ReadArt(kClouds), kW, kH);
+  Raster clouds(ReadArt(kClouds), kW, kW * 9 / 16);
   ASSERT_TRUE(clouds.ok());
-  EXPECT_EQ(clouds.Alpha(0, kH - 1), 0);
+  EXPECT_EQ(clouds.Alpha(0, clouds.height() - 1), 0);
 }
 
 // --- the preview sheet through the engine ------------------------------------------------

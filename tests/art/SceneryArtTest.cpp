@@ -94,10 +94,11 @@ TEST(SceneryListing, TenPackagesPerTerrainSizedAndPivotedOnTheRoad) {
     EXPECT_GE(p.h, 4.0f);
     EXPECT_LE(p.h, 9.0f);
     EXPECT_FLOAT_EQ(p.px, 0.5f);
-    // The base line is the road, 3.8 under the pivot; a little of the picture may run under it.
+    // The base line is the road, 3.8 under the pivot; a little of the picture
+    // may run under it (a package's ground ends there in a short fade).
     float under = p.py * p.h - kRoadBelowPivot;
     EXPECT_GE(under, 0.0f);
-    EXPECT_LE(under, 0.6f);
+    EXPECT_LE(under, 0.7f);
   }
   for (int t = 0; t < kTerrains; ++t)
     for (int k = 0; k < kPackagesPerTerrain; ++k) EXPECT_TRUE(seen.count({t, k})) << t << "," << k;

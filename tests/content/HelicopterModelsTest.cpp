@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -124,7 +125,7 @@ TEST(HelicopterModelsTest, PaletteCoversTheDefaultColours) {
 }
 
 TEST(HelicopterModelsTest, BrokenFilesNameTheFault) {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "hh_helicopter_models";
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("hh_helicopter_models-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::filesystem::path data = std::filesystem::path(HELIHAUL_SOURCE_DIR) / "data" / "helicopters";
   struct Case {

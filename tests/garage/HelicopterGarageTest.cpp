@@ -178,6 +178,20 @@ TEST_F(HelicopterGarageTest, ClosingShowsTheHelicopterThatWillFly) {
   EXPECT_FALSE(Shown("GarageBackButton"));
 }
 
+// The bottom panel slides out over the menu's garage button: while it goes,
+// a tap there is the button's, not the panel's.
+TEST_F(HelicopterGarageTest, APanelOnItsWayOutTakesNoTouches) {
+  OpenGarage();
+  Tap("GarageBackButton");
+  ASSERT_FALSE(menu().garageOpen);
+  Tap("GarageButton");
+  EXPECT_TRUE(menu().garageOpen) << "the second tap opened the garage again";
+  EXPECT_EQ(garage().currentHelicopter, record().currentHelicopter) << "nothing was browsed";
+  FramesFor(kSlide);
+  Tap("NextHelicopterButton");
+  EXPECT_EQ(garage().currentHelicopter, 1) << "the panels back in take touches again";
+}
+
 TEST_F(HelicopterGarageTest, PartsAndColoursWrapAtBothEnds) {
   OpenGarage();
   const int lastColour = static_cast<int>(garage().helicopterColors.size()) - 1;

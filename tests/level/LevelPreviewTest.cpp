@@ -61,5 +61,28 @@ TEST_F(LevelPreviewTest, WaterLevelsShowWaterBesideTheShore) {
   EXPECT_FALSE(Near(PixelAt({158.0f, -5.0f}), kSky));
 }
 
+// A repeat boundary of the ground (every 6 units) or the water (every 8) must
+// not open a column of sky through them, at the resting zoom and zoomed out.
+TEST_F(LevelPreviewTest, NoColumnOfSkyRunsThroughTheGroundOrTheWater) {
+  struct Case {
+    int level;
+    float x;
+    float depth;  // a row well inside the ground or the water
+  };
+  for (Case c : {Case{0, 0.0f, -5.0f}, Case{7, 23.3f, -4.6f}, Case{16, 30.0f, -4.0f}}) {
+    stage->Start(c.level);
+    for (float halfHeight : {5.0f, 6.37f, 9.0f, 11.8f}) {
+      SCOPED_TRACE("level " + std::to_string(c.level) + ", half height " + std::to_string(halfHeight));
+      camera->orthographicSize = halfHeight;
+      LookAt({c.x, 0.0f});
+      Shoot("seams_level" + std::to_string(c.level) + "_" + std::to_string(static_cast<int>(halfHeight * 10)) + ".png");
+      const int row = static_cast<int>(camera->WorldToScreen({c.x, c.depth}).y);
+      int skyPixels = 0;
+      for (int x = 0; x < kWidth; ++x) skyPixels += Near(graphics->ReadPixel(x, row), kSky);
+      EXPECT_EQ(skyPixels, 0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace hh

@@ -7,6 +7,7 @@
 #include "content/LevelPrefabs.hpp"
 #include "content/HelicopterPrefabs.hpp"
 #include "content/VehiclePrefabs.hpp"
+#include "content/WorldPrefabs.hpp"
 #include "helicopter/HelicopterActivator.hpp"
 #include "level/ItemsManager.hpp"
 #include "level/ParallaxScroll.hpp"
@@ -46,8 +47,8 @@ class LevelStage {
     LevelPrefabs::Furnish(*builder);
     builder->vehicles = VehiclePrefabs::Vehicles();
     for (int i = 0; i < ItemsManager::kLoadCount; ++i) builder->loads[i] = Marker("Load" + std::to_string(i));
-    for (int i = 0; i < ItemsManager::kConstructionCount; ++i)
-      builder->constructions[i] = Marker("Construction" + std::to_string(i));
+    // The real constructions: the layouts adjust their lose areas and jeep triggers.
+    builder->constructions = WorldPrefabs::Constructions();
   }
   ~LevelStage() { SerializationData::currentData = savedRecord_; }
 

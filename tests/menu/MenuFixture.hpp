@@ -23,7 +23,7 @@ class MenuFixture : public ServicesFixture {
  protected:
   static constexpr int kToday = 200;
 
-  MenuFixture() {
+  explicit MenuFixture(int width = 1280, int height = 720) : ServicesFixture(width, height) {
     Device::SetToday(kToday);
     rt.RegisterScene("MenuScene", MenuScene::Build);
     rt.RegisterScene("LoadingScene", [](Runtime&) {});

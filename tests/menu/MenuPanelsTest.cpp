@@ -111,6 +111,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, RewardedVideoTest,
                                            VideoCase{"AdvertisingNotStarted", false, true, false, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The menu's own social-page button: the page, no reward; it makes way for the garage.
+TEST_F(MenuPanelsTest, TheSocialButtonOpensThePageWithoutPaying) {
+  Settle();
+  record().gold = 7;
+  Open();
+  Tap("SocialButton");
+  EXPECT_TRUE(Opened(MenuManager::kSocialPageKey));
+  EXPECT_EQ(record().gold, 7);
+  EXPECT_FALSE(record().facebook);
+  Tap("GarageButton");
+  EXPECT_FALSE(Shown("SocialButton"));
+  Tap("GarageBackButton");
+  EXPECT_TRUE(Shown("SocialButton"));
+}
+
 TEST_F(MenuPanelsTest, NoAdvertisingStoresTheQuestionSavesAndLeavesThenAsksAgain) {
   Settle();
   record().statusEEA = MenuManager::kStatusNoTypeChosen;
@@ -158,7 +173,7 @@ TEST_F(MenuPanelsTest, ExitPanelSavesOffersAnotherGameAndLeaves) {
   Tap("ExitButton");
   ASSERT_TRUE(Shown("ExitPanel"));
   EXPECT_EQ(Saved().gold, 44) << "opening the exit panel saves";
-  EXPECT_EQ(TextOf("ExitPanel"), Item::exit + "?");
+  EXPECT_EQ(TextOf("ExitPanel"), Item::exitquestion);
   const std::string title = Find("OtherGameTitle")->GetComponent<Text>()->text;
   const std::string picture = Find("OtherGamePicture")->GetComponent<Image>()->sprite.path;
   int shown = -1;

@@ -23,15 +23,7 @@ std::vector<int> LevelsWithWalkthroughs() {
 
 class AutopilotTest : public hh::testing::GameBinaryTest {
  protected:
-  // A folder of each test's own: the levels run side by side.
-  AutopilotTest() : GameBinaryTest(FolderName()) {}
-
-  static std::string FolderName() {
-    std::string name = std::string("helihaul-autopilot-") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (char& c : name)
-      if (c == '/') c = '-';
-    return name;
-  }
+  AutopilotTest() : GameBinaryTest("helihaul-autopilot") {}
 
   // The level flown from a fresh record; the exit code.
   int Fly(int level, const std::string& name, const std::string& seed = "1") {

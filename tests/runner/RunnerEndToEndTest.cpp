@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -48,10 +49,13 @@ std::string Script(const std::string& name) { return std::string(HELIHAUL_SOURCE
 class RunnerEndToEndTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("helihaul-e2e-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    // A case of a parameterised test is named "Test/N": one folder, not a folder in a folder.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    // Unique: other checkouts on the same machine run the same tests at the same time.
+    std::string pattern = (fs::temp_directory_path() / ("helihaul-e2e-" + name + "-XXXXXX")).string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr) << pattern;
+    dir = pattern;
   }
   void TearDown() override {
     if (!HasFailure()) fs::remove_all(dir);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "SampleRecord.hpp"
@@ -15,7 +17,8 @@ namespace hh {
 namespace {
 
 constexpr const char* kPeer = HELIHAUL_SAVE_PEER;
-constexpr const char* kMono = HELIHAUL_MONO;
+// Written by the build beside the peer: where mono is, when it was found.
+constexpr const char* kMonoNote = HELIHAUL_SAVE_PEER_NOTE;
 constexpr size_t kHeaderBytes = 17;
 
 // Files written and read by the .NET binary serializer (Mono's), through the
@@ -23,12 +26,15 @@ constexpr size_t kHeaderBytes = 17;
 class InteropTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!*kPeer) GTEST_SKIP() << "mono-mcs not installed: interop with the .NET binary serializer not tested";
+    std::ifstream note(kMonoNote);
+    std::getline(note, mono_);
+    if (mono_.empty() || !std::filesystem::exists(kPeer))
+      GTEST_SKIP() << "mono-mcs not installed: interop with the .NET binary serializer not tested";
   }
 
   // Runs the peer; its standard output, or a failed test.
   std::string Peer(const std::vector<std::string>& args) {
-    std::string command = std::string(kMono) + " '" + kPeer + "'";
+    std::string command = "'" + mono_ + "' '" + kPeer + "'";
     for (const std::string& a : args) command += " '" + a + "'";
     command += " 2>&1";
     std::string out;
@@ -174,6 +180,7 @@ class InteropTest : public ::testing::Test {
   }
 
   TempDir dir;
+  std::string mono_;  // from the build's note
 };
 
 TEST_F(InteropTest, FilesOfTheSerializerReadFieldByField) {

@@ -2,6 +2,8 @@
 
 #include "SessionFixture.hpp"
 #include "platform/device/Device.hpp"
+#include "platform/audio/AudioMixer.hpp"
+#include "platform/audio/AudioSystem.hpp"
 
 namespace hh {
 namespace {
@@ -120,12 +122,33 @@ TEST_F(SessionClockTest, TheStartSequenceSetsUpTheSceneAndTheOtherControllers) {
   EXPECT_EQ(Events("kel_level_begin"), (std::vector<std::string>{"0", "7"}));
 }
 
+// Started straight in a level (no menu before it), the mixer still plays
+// what the options panel would show.
+TEST_F(SessionClockTest, ALevelEnteredStraightAwayAppliesTheSavedSoundSettings) {
+  record().soundsOnOff = 1;
+  record().soundsVolume = 80.0f;
+  record().musicVolume = 40.0f;
+  Begin(kFirstLevel);
+  float music = 0.0f, sounds = 0.0f;
+  ASSERT_TRUE(audio->mixer().GetFloat(GlobalFunctions::kMusicParameter, music));
+  ASSERT_TRUE(audio->mixer().GetFloat(GlobalFunctions::kSoundsParameter, sounds));
+  EXPECT_FLOAT_EQ(music, 40.0f + GlobalFunctions::kSliderToDecibels);
+  EXPECT_FLOAT_EQ(sounds, GlobalFunctions::kOffDecibels);
+}
+
 TEST_F(SessionClockTest, TheTutorialButtonIsBiggerInTheLongLanguage) {
   record().language = UIManager::kLongTutorialLanguage;
+  ASSERT_TRUE(Item::LoadJson("bangla"));
   Begin(kFirstLevel);
   const RectTransform& r = RectTransform::Of(*tutorialButton);
   EXPECT_EQ(r.sizeDelta, UIManager::kLongTutorialSize);
   EXPECT_EQ(r.anchoredPosition, UIManager::kLongTutorialAt);
+  EXPECT_GE(r.sizeDelta.x, 240.0f) << "not smaller than in the other languages";
+  EXPECT_GE(r.sizeDelta.y, 80.0f);
+  Text* label = tutorialButton->GetComponentInChildren<Text>(true);
+  EXPECT_EQ(label->text, Item::tutorial);
+  EXPECT_GT(label->shownFontSize(), label->minSize) << "the word fits its button";
+  Item::ResetToEnglish();
 }
 
 TEST_F(SessionClockTest, WhenAPieceOfMusicEndsAnotherOneFollows) {

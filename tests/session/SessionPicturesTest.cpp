@@ -63,6 +63,17 @@ class SessionPicturesTest : public testing::SessionFixture, public ::testing::Wi
     }
   }
 
+  // The pause shows the banner: the panel's frame stands above it.
+  void ExpectClearOfTheBanner(GameObject& panel) {
+    GameObject* banner = Find("AdBanner");
+    ASSERT_NE(banner, nullptr) << "the banner shows with the pause";
+    GameObject* frame = nullptr;
+    for (RectTransform* r : panel.GetComponentsInChildren<RectTransform>(true))
+      if (r->gameObject().name == "PauseFrame") frame = &r->gameObject();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_GE(RectTransform::Of(*frame).WorldRect().yMin(), RectTransform::Of(*banner).WorldRect().yMax());
+  }
+
   void Picture(const std::string& what) {
     if (!graphics) return;
     if (const char* dir = std::getenv("HELIHAUL_SCREENSHOT_DIR")) {
@@ -88,8 +99,14 @@ TEST_P(SessionPicturesTest, ThePanelsHaveBigControlsAndRoomForEveryLanguage) {
     Frame();
     ExpectReachable(*session->pausePanel);
     ExpectTextsFit(*session->pausePanel);
+    ExpectClearOfTheBanner(*session->pausePanel);
     Picture("pause" + suffix);
     session->DestroyPausePanel();
+
+    services->InstantiateOptionsPanel();
+    Frame();
+    ExpectTextsFit(*services->optionsPanel);
+    services->DestroyOptionsPanel();
 
     for (int tip = 0; tip < Item::kTipCount; ++tip) {
       SCOPED_TRACE(tip);

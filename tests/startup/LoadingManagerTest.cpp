@@ -1,4 +1,5 @@
 #include <vector>
+#include <memory>
 
 #include "StartupTest.hpp"
 #include "platform/core/GameObject.hpp"
@@ -6,6 +7,7 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
 #include "session/UIManager.hpp"
+#include "platform/ui/Ui.hpp"
 #include "startup/LoadingManager.hpp"
 #include "menu/MenuManager.hpp"
 
@@ -49,7 +51,14 @@ TEST(LoadingTurnTest, TurnGrowsWithTheProgressUpToTheReadyPoint) {
   EXPECT_FLOAT_EQ(LoadingManager::TurnedAngle(30.0f, 1.0f), 10.0f);
 }
 
-using ShellTest = StartupTest;
+// The menu sizes its panels' texts by their fonts, so the shell runs with the interface module.
+class ShellTest : public StartupTest {
+ protected:
+  void SetUp() override {
+    StartupTest::SetUp();
+    rt.AddModule(std::make_unique<Ui>());
+  }
+};
 
 TEST_F(ShellTest, ChosenLevelAndBackGoThroughTheRecordsCurrentLevel) {
   SerializationData::currentData->currentLevel = -1;  // back from a level

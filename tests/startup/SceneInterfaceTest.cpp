@@ -125,7 +125,7 @@ TEST_F(SceneInterfaceTest, OptionsFromTheMenuSaveTheDraggedVolumeOnClosing) {
   EXPECT_FLOAT_EQ(SavedRecord().soundsVolume, SerializationData().soundsVolume);
   float decibels = 0.0f;
   ASSERT_TRUE(audio->mixer().GetFloat(GlobalFunctions::kMusicParameter, decibels));
-  EXPECT_FLOAT_EQ(decibels, dragged + MenuManager::kVolumeToDecibels);
+  EXPECT_FLOAT_EQ(decibels, dragged + GlobalFunctions::kSliderToDecibels);
 }
 
 struct SceneCase {
@@ -163,6 +163,22 @@ TEST_P(HandOverTest, SceneHandsItsInterfaceToTheServicesObject) {
     Tap("AdsSettingsButton");
     EXPECT_NE(Find("SelectAdsPanel"), nullptr) << "the options reopen the menu's advertising choice";
   }
+}
+
+// A player who switched music off keeps hearing none, in the menu and in the
+// level, whatever volume the slider had when it went off.
+TEST_P(HandOverTest, TheMixerFollowsTheSavedOnOffSwitches) {
+  SerializationData saved = Settled();
+  saved.musicOnOff = 1;
+  saved.musicVolume = 80.0f;
+  saved.soundsVolume = 55.0f;
+  WriteSave(saved);
+  EnterScene(GetParam().scene);
+  float music = 0.0f, sounds = 0.0f;
+  ASSERT_TRUE(audio->mixer().GetFloat(GlobalFunctions::kMusicParameter, music));
+  ASSERT_TRUE(audio->mixer().GetFloat(GlobalFunctions::kSoundsParameter, sounds));
+  EXPECT_FLOAT_EQ(music, GlobalFunctions::kOffDecibels);
+  EXPECT_FLOAT_EQ(sounds, 55.0f + GlobalFunctions::kSliderToDecibels);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, HandOverTest,

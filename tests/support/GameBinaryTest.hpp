@@ -14,12 +14,17 @@ namespace hh::testing {
 // own that is kept when the test fails, so what the runs wrote can be read.
 class GameBinaryTest : public ::testing::Test {
  protected:
-  explicit GameBinaryTest(const std::string& folder) : dir(std::filesystem::temp_directory_path() / folder) {}
+  explicit GameBinaryTest(const std::string& folder) : dir(FreshFolder(folder)) {}
 
-  void SetUp() override {
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir / "data");
+  // A new folder in the temp directory whose name starts with prefix. Unique:
+  // other checkouts on the same machine run the same tests at the same time.
+  static std::filesystem::path FreshFolder(const std::string& prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a folder like " << pattern;
+    return pattern;
   }
+
+  void SetUp() override { std::filesystem::create_directories(dir / "data"); }
   void TearDown() override {
     if (!HasFailure()) std::filesystem::remove_all(dir);
   }

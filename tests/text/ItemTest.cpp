@@ -20,7 +20,7 @@ TEST(EnglishFileTest, HoldsEveryKeyWithTheBuiltInTexts) {
   std::ifstream in(fs::path(HELIHAUL_SOURCE_DIR) / "data" / Item::kFolder / "english.json");
   nlohmann::json file = nlohmann::json::parse(in);
   std::vector<std::string> keys = Item::Keys();
-  ASSERT_EQ(keys.size(), 58u + Item::kTipCount);
+  ASSERT_EQ(keys.size(), 60u + Item::kTipCount);
   EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()).size(), keys.size()) << "keys are unique";
   EXPECT_EQ(file.size(), keys.size()) << "no key the game does not know";
   for (const std::string& key : keys) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -109,7 +110,7 @@ TEST(VehicleArtTest, PartsSitOnTheirPictures) {
 }
 
 TEST(VehicleArtTest, BrokenFilesNameTheFault) {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "hh_vehicle_art";
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("hh_vehicle_art-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::string head = R"({"vehicles": [{"name": "cart", "kind": "truck", "size": [4, 2], "pivot": [0.5, 0.5], "body": "b.svg", )";
   struct Case {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -51,7 +52,7 @@ TEST(WorldArtTest, ShippedCatalogueNamesEveryObjectWithItsFile) {
 }
 
 TEST(WorldArtTest, BrokenFilesNameTheFault) {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "hh_world_art";
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("hh_world_art-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   struct Case {
     const char* what;

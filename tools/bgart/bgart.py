@@ -13,7 +13,8 @@ import math
 import os
 import random
 
-W, H = 1600, 900          # backdrop canvas, 16:9
+W, H = 1600, 1000         # backdrop canvas: a 16:9 frame and, below it, ground enough
+FRAME = 900               # for the view's bottom edge at every height (the game's layer quads allow for it)
 T = 256                   # fill tile side
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "art")
 MARGIN = 12               # closing edges of bands sit this far outside the canvas
@@ -31,7 +32,7 @@ def svg(width, height, body, defs=""):
     return head + body + "</svg>\n"
 
 
-def vgrad(gid, stops, y0=0, y1=H):
+def vgrad(gid, stops, y0=0, y1=FRAME):
     s = "".join('<stop offset="%s" stop-color="%s"/>' % (f(o), c) for o, c in stops)
     return '<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="0" y1="%s" x2="0" y2="%s">%s</linearGradient>\n' % (
         gid, f(y0), f(y1), s)
@@ -306,16 +307,13 @@ def clouds():
         y = (150, 280, 110, 330, 200)[i]
         s = (1.1, 0.8, 1.35, 0.7, 1.0)[i]
         body += wrap(x, 150 * s, lambda xx, y=y, s=s: cloud(xx, y, s, 0.92))
-    return svg(W, H, body)
+    return svg(W, FRAME, body)
 
 
 # --- the eight terrains -------------------------------------------------------------
 
-# The game's backdrop quads repeat their picture from the quad's middle, so the
-# quad's top edge shows the picture's middle row and the sky above the quad
-# takes that row's colour. Whatever rises above that row would be cut off flat
-# there: these terrains draw their far scenery lower by so many rows.
-FAR_MIDDLE = H // 2
+# Mountains of these terrains stand lower by so many rows, so that the level's
+# view shows them whole beside the helicopter at its resting height.
 FAR_DROP = {2: 270, 4: 100, 5: 20, 7: 240}
 
 
@@ -359,8 +357,8 @@ def far_scenery(n):
         body += q.path("#9aa9bb", "#8395aa", 4) + q.caps("#e3ebf3", "#b5c3d3", 45, 2)
         body += band(Ridge(rng, 730, [(3, 20), (6, 10)]), "#8f9fae", "#7a8b9b", 3)
     elif n == 3:  # sea: sky and a far coast over a calm far sea
-        defs += vgrad("sky", [(0, "#4aaee9"), (0.62, "#bde5fa"), (0.7, "#e8f7ff")], 0, H)
-        defs += vgrad("sea", [(0, "#8fd0ea"), (1, "#5fb3da")], 640, H)
+        defs += vgrad("sky", [(0, "#4aaee9"), (0.62, "#bde5fa"), (0.7, "#e8f7ff")], 0, FRAME)
+        defs += vgrad("sea", [(0, "#8fd0ea"), (1, "#5fb3da")], 640, FRAME)
         body += sky("sky")
         body += '<circle cx="1250" cy="230" r="75" fill="#fffbe0" opacity="0.9"/>\n'
         coast = Ridge(rng, 600, [(2, 28), (3, 18), (7, 6)])

@@ -46,6 +46,8 @@ import pathlib
 import random
 import sys
 
+import given_levels
+
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 LEVELS = ROOT / "data" / "levels"
 HAND_MADE = {0}
@@ -222,10 +224,24 @@ def water_level(level, table):
     return {"ground": [shore, island], "goal": {"childX": child_x}}
 
 
+def given_ground_level(level, table):
+    """A level of given_levels.py: its own road, lose areas and layout."""
+    flag_x, flag_y = GOALS[level]
+    surface, lose_areas, layout, *shelves = given_levels.GROUND[level](table["levelMaxBorders"] + RUN_OUT)
+    ground = split_ground(surface) + [[[rounded(x), rounded(y)] for x, y in shelf] for shelf in sum(shelves, [])]
+    return {"ground": ground, "goal": {"flag": [flag_x, flag_y]}, "loseAreas": lose_areas, "layout": layout}
+
+
 def level_file(level, table):
-    body = water_level(level, table) if table["terrain"] == WATER else ground_level(level, table)
-    return {"level": level, "terrain": table["terrain"], "ground": body["ground"], "loseAreas": [],
-            "goal": body["goal"], "layout": [{"op": "goal"}]}
+    if level in given_levels.GROUND:
+        body = given_ground_level(level, table)
+    elif table["terrain"] == WATER:
+        body = water_level(level, table)
+    else:
+        body = ground_level(level, table)
+    layout = body.get("layout") or given_levels.WATER.get(level, lambda: [{"op": "goal"}])()
+    return {"level": level, "terrain": table["terrain"], "ground": body["ground"],
+            "loseAreas": body.get("loseAreas", []), "goal": body["goal"], "layout": layout}
 
 
 def compact(value):

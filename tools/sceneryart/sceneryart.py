@@ -25,7 +25,14 @@ ART = os.path.join(ROOT, "data", "art", "scenery")
 LISTING = os.path.join(ROOT, "data", "scenery", "packages.json")
 
 ROAD_BELOW_PIVOT = 3.8       # world y of the road under a package placed at y = 0
-BELOW = 0.4                  # how far a package runs under its base line, hidden by the terrain
+# How far a package runs under its base line, hidden by the terrain. Where a
+# pit in the road shows what is under it, a package's ground goes on solid for
+# SOLID_BELOW and then fades out (Pic.fading) rather than ending on a straight,
+# outlined edge. The fade is short: see-through pixels are what the software
+# renderer blends one by one.
+BELOW = 0.65
+SOLID_BELOW = 0.4
+SIZED_BELOW = 0.4            # the packages give their heights with this much under the base line
 OUT = "#2c3a4a"              # outline, before the haze softens it
 SW = 0.045                   # outline width in units, a little finer than the road's objects
 HAZE = 0.2                   # share of the haze colour mixed into every package colour
@@ -66,11 +73,12 @@ def hazed(text, haze):
 # --- a picture in world units ----------------------------------------------------
 
 class Pic:
-    """A canvas w x h units whose base line lies `below` units over its bottom edge;
-    shapes take world coordinates with y up from the base line."""
+    """A canvas w units wide and h - SIZED_BELOW units tall over its base line, which
+    lies `below` units over its bottom edge; shapes take world coordinates with y up
+    from the base line."""
 
     def __init__(self, w, h, below=BELOW):
-        self.w, self.h, self.below = w, h, below
+        self.w, self.h, self.below = w, h - SIZED_BELOW + below, below
         self.body = []
         self.defs = []
         self.foams = []
@@ -128,6 +136,15 @@ class Pic:
     def raw(self, text):
         self.body.append(text)
 
+    def fading(self, colour):
+        """A fill of the colour that fades out from SOLID_BELOW under the base line to the canvas's bottom edge."""
+        gid = "foot%d" % len(self.defs)
+        self.defs.append('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="0" y1="%s" x2="0" y2="%s">'
+                         '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s" stop-opacity="0"/>'
+                         '</linearGradient>\n' % (gid, self.Y(-min(SOLID_BELOW, self.below)), self.Y(-self.below),
+                                                   colour, colour))
+        return "url(#%s)" % gid
+
     def svg(self):
         w, h = round(self.w * PX), round(self.h * PX)
         head = '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n' % (w, h, w, h)
@@ -150,9 +167,10 @@ def curve(x0, x1, height, steps=24):
 def patch(p, x0, x1, rise, fill, shade):
     """The ground a group stands on: a low mound reaching under the base line."""
     top = curve(x0, x1, lambda t: rise * math.sin(math.pi * t) ** 0.6)
-    p.poly([(x0 - 0.2, -p.below)] + top + [(x1 + 0.2, -p.below)], fill)
+    p.poly([(x0 - 0.2, -p.below)] + top + [(x1 + 0.2, -p.below)], p.fading(fill), None)
+    p.polyline(top, OUT, SW)
     inner = curve(x0 + 0.4, x1 - 0.4, lambda t: rise * 0.45 * math.sin(math.pi * t) - 0.05)
-    p.poly([(x0 + 0.4, -p.below + 0.02)] + inner + [(x1 - 0.4, -p.below + 0.02)], shade, None)
+    p.poly([(x0 + 0.4, -p.below + 0.02)] + inner + [(x1 - 0.4, -p.below + 0.02)], p.fading(shade), None)
 
 
 def blob(p, parts, fill, stroke=OUT, sw=SW):
@@ -368,7 +386,7 @@ def sea_front(p):
     package stands behind the shore: there it must melt into the backdrop's sea, so
     its ends fade out (small see-through pieces only). Then the foam where each piece
     meets the water."""
-    q = Pic(p.w, p.h, p.below)
+    q = Pic(p.w, p.h + SIZED_BELOW - p.below, p.below)  # the same canvas
     fade = SEA_FADE / p.w
     q.defs.append('<linearGradient id="seafoot" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="%s" y2="0">' % q.X(p.w) +
                   '<stop offset="0" stop-color="%s" stop-opacity="0"/><stop offset="%s" stop-color="%s"/>'
@@ -682,8 +700,10 @@ def dune(p, x0, x1, h, crest=0.55):
     steps = 12
     left = [(x0 + (cx - x0) * i / steps, h * math.sin(math.pi / 2 * i / steps) ** 1.6) for i in range(steps + 1)]
     right = [(cx + (x1 - cx) * i / steps, h * math.cos(math.pi / 2 * i / steps) ** 0.8) for i in range(1, steps + 1)]
-    p.poly([(x0, -p.below)] + left + right + [(x1, -p.below)], DUNE)
-    p.poly([(cx, h)] + right + [(x1, -p.below + 0.05), (cx + (x1 - cx) * 0.1, -p.below + 0.05)], DUNE_DARK, None)
+    p.poly([(x0, -p.below)] + left + right + [(x1, -p.below)], p.fading(DUNE), None)
+    p.polyline(left + right, OUT, SW)
+    p.poly([(cx, h)] + right + [(x1, -p.below + 0.05), (cx + (x1 - cx) * 0.1, -p.below + 0.05)], p.fading(DUNE_DARK),
+           None)
     p.polyline([(x0 + (cx - x0) * 0.4, h * 0.3), (x0 + (cx - x0) * 0.7, h * 0.55)], DUNE_LIGHT, 0.06)
 
 
@@ -776,7 +796,9 @@ def wheat(p, rng, x0, x1, h=0.9):
     def height(t):
         # the field rounds off at its ends, the crop standing highest in the middle
         return h * 0.8 * min(1.0, math.sin(math.pi * t) * 3) + 0.08 * math.sin(t * 12)
-    p.poly([(x0, -p.below)] + curve(x0, x1, height) + [(x1, -p.below)], "#e8c55a")
+    field = curve(x0, x1, height)
+    p.poly([(x0, -p.below)] + field + [(x1, -p.below)], p.fading("#e8c55a"), None)
+    p.polyline(field, OUT, SW)
     n = int((x1 - x0) / 0.18)
     for i in range(n):
         x = x0 + 0.25 + (x1 - x0 - 0.5) * i / max(1, n - 1) + rng.uniform(-0.04, 0.04)

@@ -707,6 +707,42 @@ def electric_bridge():
     return out
 
 
+def electric_pylon():
+    # A lattice mast that carries the target up where the helicopter flies;
+    # its feet stand on the road beside the gap. Drawn at half its height:
+    # the bridge stretches it up to the targets, which stand twice as high.
+    w, h = 70, 370
+    out = ""
+    for y in range(20, h - 15, 30):
+        t0, t1 = y / h, (y + 30) / h
+        x0l, x1l = 24 - 10 * t0, 24 - 10 * t1
+        x0r, x1r = 46 + 10 * t0, 46 + 10 * t1
+        out += line(x0l, y, x1r, y + 30, 4, STEEL_DARK) + line(x0r, y, x1l, y + 30, 4, STEEL_DARK)
+        out += line(x0l, y, x0r, y, 4, STEEL_DARK)
+    out += line(24, 10, 14, h - 6, 9, OUT) + line(46, 10, 56, h - 6, 9, OUT)
+    out += line(24, 10, 14, h - 6, 5, STEEL) + line(46, 10, 56, h - 6, 5, STEEL)
+    out += rect(8, 2, 54, 14, STEEL_DARK, 3, SW * 0.8)
+    out += rect(4, h - 16, 62, 14, "#7b8797", 4, SW * 0.8)
+    return out
+
+
+def electric_half(w):
+    # One leaf of the bridge that the electric locks hold up; the hinge is at
+    # the left end, so the leaf can be turned either way.
+    out = ""
+    n = max(2, round((w - 30) / 46))
+    step = (w - 30) / n
+    for i in range(n):
+        x = 15 + i * step
+        out += line(x, 22, x + step / 2, 40, 4, STEEL_DARK) + line(x + step / 2, 40, x + step, 22, 4, STEEL_DARK)
+    out += rect(10, 36, w - 20, 7, STEEL_DARK, 3, SW * 0.6)
+    out += rect(3, 4, w - 6, 20, "#4aa8e0", 5) + shine(7, 7, w - 14, 5, 3, 0.4)
+    for i in range(n + 1):
+        out += rivet(15 + i * step, 14, 3)
+    out += circle(14, 14, 9, STEEL_DARK, SW * 0.6) + circle(14, 14, 3.5, OUT, 0)
+    return out
+
+
 def cradle():
     out = rect(4, 68, 272, 28, "#7b8797", 6) + hazard(10, 78, 260, 12, step=14)
     # Two chocks with rubber pads that the heavy load settles between.
@@ -882,6 +918,11 @@ PICTURES = [
     ("ledge", "world/constructions/ledge.svg", (1.6, 2.0), (0.5, 0.0), ledge),
     ("electric.target", "world/constructions/electric_target.svg", (0.8, 1.6), (0.5, 0.0), electric_target),
     ("electric.bridge", "world/constructions/electric_bridge.svg", (5.0, 0.6), (0.5, 0.5), electric_bridge),
+    ("electric.pylon", "world/constructions/electric_pylon.svg", (0.7, 3.7), (0.5, 0.0), electric_pylon),
+    ("electric.halfWide", "world/constructions/electric_half_wide.svg", (2.6, 0.45), (0.054, 0.69),
+     lambda: electric_half(260)),
+    ("electric.halfNarrow", "world/constructions/electric_half_narrow.svg", (1.3, 0.45), (0.108, 0.69),
+     lambda: electric_half(130)),
     ("heavy.cradle", "world/constructions/cradle.svg", (2.8, 1.0), (0.5, 0.0), cradle),
     ("heavy.stopper", "world/constructions/cradle_stopper.svg", (0.4, 1.4), (0.5, 0.0), cradle_stopper),
     ("goal.flag", "world/constructions/goal_flag.svg", (1.4, 4.0), (0.0786, 0.0), goal_flag),

@@ -29,7 +29,8 @@ void LightningLine::Update() {
 int LightningLine::Points(std::array<Vec2, kMaxSegments + 1>& out) const {
   const int n = std::clamp(segments, 1, kMaxSegments);
   const Vec2 from = transform().position();
-  const Vec2 along = endPoint - from;
+  const Vec2 to = endObject ? endObject->transform().position() : endPoint;
+  const Vec2 along = to - from;
   const Vec2 side = Vec2{-along.y, along.x}.Normalized();
   for (int i = 0; i <= n; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(n);

@@ -2,6 +2,8 @@
 #include <array>
 
 #include "platform/core/Color.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Ref.hpp"
 #include "platform/core/Vec2.hpp"
 #include "platform/render/Renderer.hpp"
 
@@ -15,6 +17,8 @@ class LightningLine : public Renderer {
   static constexpr int kMaxSegments = 32;
 
   Vec2 endPoint{};
+  // When set, endPoint follows this object every frame.
+  Ref<GameObject> endObject;
   float width = 0.06f;      // core, world units
   float glowWidth = 0.3f;   // glow, world units
   Color color = Color::Hex(0xf2f8ff);

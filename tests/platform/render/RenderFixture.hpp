@@ -1,5 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,7 +25,8 @@ class RenderFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     dataRoot_ = std::filesystem::temp_directory_path() /
-                ("hh_render_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("hh_render_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                 std::to_string(::getpid()));
     std::filesystem::remove_all(dataRoot_);
     std::filesystem::create_directories(dataRoot_ / "art");
     previousRoot_ = Resources::DataRoot();

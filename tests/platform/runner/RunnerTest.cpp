@@ -58,7 +58,10 @@ class RunnerTest : public ::testing::Test {
     report = (dir / "r.json").string();
     fs::remove(report);
   }
-  void TearDown() override { Report::ClearSections(); }
+  void TearDown() override {
+    Report::ClearSections();
+    fs::remove_all(dir);
+  }
 
   int Run(std::vector<std::string> args) {
     args.insert(args.begin(), {"--headless", "--size", "64x36", "--report", report, "--data-dir", dir.string()});

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -62,7 +63,7 @@ class SeamTest : public ::testing::TestWithParam<Screen> {
     std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     for (char& ch : name)
       if (ch == '/') ch = '_';
-    dataRoot_ = std::filesystem::temp_directory_path() / ("hh_ui_seams_" + name);
+    dataRoot_ = std::filesystem::temp_directory_path() / ("hh_ui_seams_" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataRoot_);
     std::filesystem::create_directories(dataRoot_ / "art" / "seams");
     std::ofstream(dataRoot_ / "art" / kSolidArt) << "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'>"

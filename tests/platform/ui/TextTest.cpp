@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -104,7 +105,9 @@ TEST(TextLayoutTest, WrapsAtSpacesWithinTheWidthAndBreaksAtNewlines) {
 TEST(TextLayoutTest, MissingFontNamesThePackageWhenATextFirstNeedsIt) {
   HH_SKIP_WITHOUT_FONTS();
   // A font folder with the Latin face only.
-  const auto dir = std::filesystem::path(::testing::TempDir()) / "helihaul-fonts-latin-only";
+  // Named for this process: other checkouts on the machine run this test too.
+  const auto dir =
+      std::filesystem::path(::testing::TempDir()) / ("helihaul-fonts-latin-only-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::filesystem::remove(dir / "NotoSans-Regular.ttf");
   std::filesystem::create_symlink(FontLibrary().Locate(FontFace::Regular), dir / "NotoSans-Regular.ttf");
@@ -122,6 +125,7 @@ TEST(TextLayoutTest, MissingFontNamesThePackageWhenATextFirstNeedsIt) {
   }
   FontLibrary none({dir / "nothing-here"});
   EXPECT_THROW(none.Get(FontFace::Bold, 24), std::runtime_error);
+  std::filesystem::remove_all(dir);
 }
 
 TEST(TextRasterizerTest, BanglaRendersShapedGlyphs) {
@@ -150,13 +154,20 @@ TEST(TextRasterizerTest, BanglaRendersShapedGlyphs) {
   EXPECT_GT(coverage(fill), 0);
   EXPECT_GT(coverage(outline), coverage(fill));
 
-  // For a look: the text in black on white.
+  // For a look, where HELIHAUL_SCREENSHOT_DIR points: the text in black on white.
+  const char* shots = std::getenv("HELIHAUL_SCREENSHOT_DIR");
+  if (!shots || !*shots) {
+    SDL_FreeSurface(fill);
+    SDL_FreeSurface(outline);
+    return;
+  }
   SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, fill->w, fill->h, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_FillRect(sheet, nullptr, SDL_MapRGB(sheet->format, 255, 255, 255));
   SDL_SetSurfaceColorMod(fill, 0, 0, 0);
   SDL_SetSurfaceBlendMode(fill, SDL_BLENDMODE_BLEND);
   SDL_BlitSurface(fill, nullptr, sheet, nullptr);
-  const std::string png = ::testing::TempDir() + "helihaul-bangla.png";
+  std::filesystem::create_directories(shots);
+  const std::string png = (std::filesystem::path(shots) / "bangla.png").string();
   EXPECT_EQ(IMG_SavePNG(sheet, png.c_str()), 0) << IMG_GetError();
   std::printf("rendered %s\n", png.c_str());
   SDL_FreeSurface(sheet);
