@@ -14,6 +14,7 @@
 #include "startup/save/SaveTool.hpp"
 #include "startup/save/SerializationData.hpp"
 #include "startup/save/Serializer.hpp"
+#include "tutorial/TutorialProgress.hpp"
 
 namespace {
 
@@ -41,6 +42,13 @@ void Configure(const hh::RunOptions& options) {
   hh::Report::AddSection("reward", []() -> nlohmann::json {
     if (hh::SessionOutcome::kind() != hh::SessionOutcome::Kind::Win) return nullptr;
     return hh::SessionOutcome::reward();
+  });
+  // How far the first level's tutorial got; null when it was not started.
+  hh::Report::AddSection("tutorial", []() -> nlohmann::json {
+    if (!hh::TutorialProgress::started()) return nullptr;
+    return {{"lastStep", hh::TutorialProgress::lastStep()},
+            {"endPanelOpened", hh::TutorialProgress::endPanelOpened()},
+            {"endPanelClosed", hh::TutorialProgress::endPanelClosed()}};
   });
   // The record in play, and whether the last save of the run reached the file:
   // null when it did (or nothing was saved), else why not.

@@ -50,6 +50,15 @@ constexpr float kLowerSpeed = 1.0f;
 constexpr int kCarryOver = 0;
 constexpr int kCarryDown = 1;
 
+// Ramming: from its start point the helicopter is pushed at full stick toward
+// the wall long enough for the ram to strike, then pulled back until the ram
+// has swung clear of the wall's surroundings, so that the next strike counts.
+constexpr double kRamPushSeconds = 1.3;
+constexpr double kRamBackSeconds = 0.9;
+constexpr int kRamFlyBack = 0;
+constexpr int kRamPush = 1;
+constexpr int kRamPull = 2;
+
 }  // namespace
 
 std::unique_ptr<Pilot> Autopilot::Make(const RunOptions& options, Pilot::Controls controls) {
@@ -104,6 +113,7 @@ void Autopilot::Next() {
   tapPhase_ = 0;
   taps_ = 0;
   elapsed_ = 0.0;
+  phaseBegan_ = 0.0;
   target_ = nullptr;
 }
 
@@ -127,11 +137,12 @@ bool Autopilot::Run(const Walkthrough::Step& step) {
   }
   switch (step.kind) {
     case Kind::Press: return Tap(step.name);
-    case Kind::FlyTo: return FlyTo(step.at);
+    case Kind::FlyTo: return FlyTo(step.at, step.within);
     case Kind::Catch: return Catch(step);
     case Kind::CarryTo: return CarryTo(step.at);
     case Kind::Release: return Release();
     case Kind::SpeedUp: return SpeedUp(step.times);
+    case Kind::Ram: return Ram(step);
     case Kind::WaitUntilVehiclePast: return VehicleBefore(step.x);
     case Kind::Wait: break;
   }
@@ -157,10 +168,12 @@ bool Autopilot::Tap(const std::string& control) {
   return false;
 }
 
-bool Autopilot::FlyTo(Vec2 target) {
+bool Autopilot::FlyTo(Vec2 target, float within) {
   HelicopterActivator& driver = *Driver();
   const Vec2 at = driver.helicopterRb->position();
   const Vec2 velocity = driver.helicopterRb->velocity();
+  // A waypoint is flown through at speed; the next step takes the stick over.
+  if (within > 0.0f && (target - at).Length() < within) return false;
   if (Steering::Arrived(target, at, velocity)) {
     controls_.input.InjectStick({});
     return false;
@@ -216,7 +229,10 @@ bool Autopilot::Catch(const Walkthrough::Step& step) {
   }
   const Vec2 load = target_->transform().position();
   const Vec2 hook = driver.handlerTrigger ? driver.handlerTrigger->transform().position() : driver.helicopterRb->position();
-  const Vec2 velocity = driver.helicopterRb->velocity();
+  // A load riding on something (a ship's deck) is followed: the hook steers
+  // by its speed relative to the load.
+  const Rigidbody2D* loadBody = target_->GetComponent<Rigidbody2D>();
+  const Vec2 velocity = driver.helicopterRb->velocity() - (loadBody ? loadBody->velocity() : Vec2{});
   const Vec2 hover{load.x, load.y + kHoverAbove};
   if (phase_ == kCatchApproach) {
     if ((hover - hook).Length() < kHoverReach && velocity.Length() < kHoverStillness) phase_ = kCatchSink;
@@ -263,6 +279,34 @@ bool Autopilot::Release() {
 bool Autopilot::SpeedUp(int times) {
   if (Tap(kSpeedUpButton)) return true;
   return ++taps_ < times;
+}
+
+bool Autopilot::Ram(const Walkthrough::Step& step) {
+  if (!Held()) {
+    GiveUp("nothing on the hook to ram with");
+    return false;
+  }
+  const double inPhase = elapsed_ - phaseBegan_;
+  auto nextPhase = [this](int phase) {
+    phase_ = phase;
+    phaseBegan_ = elapsed_;
+  };
+  if (phase_ == kRamFlyBack) {
+    if (taps_ == step.times) return false;
+    if (!FlyTo(step.at)) nextPhase(kRamPush);
+    return true;
+  }
+  if (phase_ == kRamPush) {
+    controls_.input.InjectStick({step.toward, 0.0f});
+    if (inPhase >= kRamPushSeconds) nextPhase(kRamPull);
+    return true;
+  }
+  controls_.input.InjectStick({-step.toward, 0.0f});
+  if (inPhase >= kRamBackSeconds) {
+    ++taps_;
+    nextPhase(kRamFlyBack);
+  }
+  return true;
 }
 
 bool Autopilot::VehicleBefore(float x) const {

@@ -33,11 +33,12 @@ class Autopilot : public Pilot {
   // Each is true while its step needs the coming frame.
   bool Run(const Walkthrough::Step& step);
   bool Tap(const std::string& control);
-  bool FlyTo(Vec2 target);
+  bool FlyTo(Vec2 target, float within = 0.0f);
   bool Catch(const Walkthrough::Step& step);
   bool CarryTo(Vec2 target);
   bool Release();
   bool SpeedUp(int times);
+  bool Ram(const Walkthrough::Step& step);
   bool VehicleBefore(float x) const;
 
   void Next();
@@ -54,6 +55,7 @@ class Autopilot : public Pilot {
   int tapPhase_ = 0;  // a tap in progress: 0 none, 1 finger down, 2 lifted
   int taps_ = 0;
   double elapsed_ = 0.0;       // seconds in the current step
+  double phaseBegan_ = 0.0;    // elapsed_ when the step's phase began
   double sinceDecided_ = -1.0;  // seconds since the level was won or lost; < 0 while open
   double sincePlan_ = -1.0;     // seconds since the last step; < 0 while steps remain
   Ref<GameObject> target_;      // catch: the load chosen

@@ -21,6 +21,7 @@ constexpr float kTapTimeout = 2.0f;
 // An optional control is looked for this long (a level's tip opens a few frames in).
 constexpr float kOptionalTimeout = 0.25f;
 constexpr float kVehicleTimeout = 120.0f;
+constexpr float kSwingTimeout = 12.0f;  // per swing, with the flight back to its start
 
 const json& Field(const json& object, const char* name) {
   if (!object.contains(name)) throw std::runtime_error(std::string("missing \"") + name + "\"");
@@ -40,6 +41,8 @@ Walkthrough::Step ParseStep(const json& step) {
   } else if (what == "fly-to" || what == "carry-to") {
     s.kind = what == "fly-to" ? Walkthrough::Kind::FlyTo : Walkthrough::Kind::CarryTo;
     s.at = ContentJson::Point(Field(step, "at"));
+    s.within = step.value("within", 0.0f);
+    if (s.within < 0.0f) throw std::runtime_error("within cannot be negative");
     timeout = kFlyTimeout;
   } else if (what == "catch") {
     s.kind = Walkthrough::Kind::Catch;
@@ -53,6 +56,14 @@ Walkthrough::Step ParseStep(const json& step) {
     s.times = step.value("times", 1);
     if (s.times < 1) throw std::runtime_error("speed-up needs 1 or more times");
     timeout *= static_cast<float>(s.times);
+  } else if (what == "ram") {
+    s.kind = Walkthrough::Kind::Ram;
+    s.at = ContentJson::Point(Field(step, "from"));
+    s.toward = Field(step, "toward").get<float>();
+    if (s.toward != 1.0f && s.toward != -1.0f) throw std::runtime_error("ram goes toward 1 or -1");
+    s.times = step.value("times", 1);
+    if (s.times < 1) throw std::runtime_error("ram needs 1 or more times");
+    timeout = kSwingTimeout * static_cast<float>(s.times);
   } else if (what == "wait") {
     s.kind = Walkthrough::Kind::Wait;
     s.seconds = Field(step, "seconds").get<float>();
@@ -81,6 +92,7 @@ std::string Walkthrough::Step::Describe() const {
     case Kind::CarryTo: return "carry-to " + point(at);
     case Kind::Release: return "release";
     case Kind::SpeedUp: return "speed-up";
+    case Kind::Ram: return "ram from " + point(at);
     case Kind::Wait: return "wait";
     case Kind::WaitUntilVehiclePast: return "wait-until vehiclePast " + std::to_string(x);
   }

@@ -14,25 +14,32 @@ namespace hh {
 // Steps, one JSON object each, named by "do":
 //   {"do": "press", "control": NAME, "optional": true}   tap an interface control (skipped when
 //                                                       optional and not on screen)
-//   {"do": "fly-to", "at": [x, y]}                       the helicopter to a point, and nearly still
+//   {"do": "fly-to", "at": [x, y]}                       the helicopter to a point, and nearly still;
+//                                                       with "within": R, only within R of it (a
+//                                                       waypoint flown through)
 //   {"do": "catch", "load": NAME, "near": [x, y]}        arm the hook, lower it onto the load of that
 //                                                       name lying nearest the point, until it holds
 //   {"do": "carry-to", "at": [x, y]}                     the held load to a point, and nearly still
 //   {"do": "release"}                                    let the held load go
 //   {"do": "speed-up", "times": N}                       press the vehicle's speed-up button N times
+//   {"do": "ram", "from": [x, y], "toward": 1, "times": N}
+//                                                       swing the load on the hook N times from the
+//                                                       point toward +x (1) or -x (-1): a ram at a wall
 //   {"do": "wait", "seconds": S}
 //   {"do": "wait-until", "vehiclePast": x}               the level's vehicle beyond x
 // Every step but wait takes "timeout" (seconds; a default per kind otherwise).
 class Walkthrough {
  public:
-  enum class Kind { Press, FlyTo, Catch, CarryTo, Release, SpeedUp, Wait, WaitUntilVehiclePast };
+  enum class Kind { Press, FlyTo, Catch, CarryTo, Release, SpeedUp, Ram, Wait, WaitUntilVehiclePast };
 
   struct Step {
     Kind kind = Kind::Wait;
     std::string name;  // Press: the control; Catch: the load's object name
-    Vec2 at{};         // FlyTo, CarryTo: the target; Catch: near where the load lies
+    Vec2 at{};         // FlyTo, CarryTo: the target; Catch: near where the load lies; Ram: where swings start
     float x = 0.0f;    // WaitUntilVehiclePast
-    int times = 1;     // SpeedUp
+    float within = 0.0f;  // FlyTo: a waypoint's radius; 0 stops at the point
+    int times = 1;     // SpeedUp, Ram
+    float toward = 1.0f;  // Ram: the swing's direction along x
     bool optional = false;
     float seconds = 0.0f;  // Wait: how long; else the time-out
     // How the step reads in a line of the autopilot's log.

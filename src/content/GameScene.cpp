@@ -12,6 +12,7 @@
 #include "content/PanelPrefabKit.hpp"
 #include "content/SessionPrefabs.hpp"
 #include "content/ShotPrefabs.hpp"
+#include "content/TutorialPrefabs.hpp"
 #include "content/UiFactory.hpp"
 #include "content/VehiclePrefabs.hpp"
 #include "content/WorldPrefabs.hpp"
@@ -402,6 +403,21 @@ void GameScene::Build(Runtime& runtime) {
   cameraController->cameraButtonImage = &IconOf(cameraButton);
   cameraController->helicopterButtons = &helicopterButtons;
   cameraButton.onClick.AddListener([cameraController] { cameraController->ChangeMainObject(); });
+
+  // The tutorial. Its steps add their listeners after the controls' own, so a
+  // press still does the control's job first.
+  tutorial->cameraController = cameraController;
+  tutorial->mainCanvas = &RectTransform::Of(canvas);
+  tutorial->uiManager = session;
+  tutorial->loadButton = &loadButton;
+  tutorial->speedUpTruckButton = &speedUp;
+  tutorial->cameraButton = &cameraButton;
+  tutorial->tutorialButton = &tutorialButton;
+  tutorial->tipButton = &tip;
+  tutorial->helicopterJoystick = &joystick;
+  TutorialPrefabs::Furnish(*tutorial);
+  tutorialButton.onClick.AddListener([tutorial] { tutorial->InstantiateTutorialPanel(); });
+  cameraController->step2Done = [tutorial] { tutorial->Step2Done(); };
 }
 
 }  // namespace hh

@@ -157,16 +157,26 @@ void HelicopterActivator::Update() {
                                                                                               : bombWaitTime;
     cooldownImage->fillAmount -= Time::deltaTime() / wait;
   }
-  if (Input::GetKeyDown(Key::Space)) TakeLoadButton();
+  if (Input::GetKeyDown(Key::Space)) HookKey();
 }
 
+// The key presses the hook button itself, so that it does nothing while the
+// button is switched off or hidden (the tutorial, the free view) and the
+// button's other listeners hear it as they hear a touch.
+void HelicopterActivator::HookKey() {
+  Button* button = loadButton ? loadButton->gameObject().GetComponentInParent<Button>() : nullptr;
+  if (button)
+    button->Click();
+  else
+    TakeLoadButton();
+}
+
+// The joystick answers for the keys and the gamepad as well; a driver
+// without one (a test's) steers by them directly.
 Vec2 HelicopterActivator::SteeringInput() const {
-  Vec2 input = helicopterJoystick ? helicopterJoystick->JoystickPosition() : Vec2{};
-  if (input == Vec2{}) {
-    input = Input::Stick();
-    // Two keys at once make a diagonal as long as the joystick's.
-    if (input.Length() > 1.0f) input = input.Normalized();
-  }
+  if (helicopterJoystick) return helicopterJoystick->JoystickPosition();
+  Vec2 input = Input::Stick();
+  if (input.Length() > 1.0f) input = input.Normalized();
   return input;
 }
 

@@ -123,6 +123,8 @@ class HelicopterActivator : public Component {
 
   void InstantiateHelicopter();
   void TakeLoadButton();
+  // Space or the gamepad's A: a press of the hook button.
+  void HookKey();
   void JoinLoad(class Collider2D& load);
   void JoinHeavyLoad(class Collider2D& load);
 

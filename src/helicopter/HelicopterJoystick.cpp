@@ -1,6 +1,7 @@
 #include "HelicopterJoystick.hpp"
 
 #include "platform/core/GameObject.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/ui/PointerEvent.hpp"
 #include "platform/ui/Rect.hpp"
 #include "platform/ui/RectTransform.hpp"
@@ -22,6 +23,14 @@ void HelicopterJoystick::OnDrag(const PointerEvent& e) {
   if (inputVector.Length() > 1.0f) inputVector = inputVector.Normalized();
   if (joystickImage)
     joystickImage->anchoredPosition = {inputVector.x * size.x * kKnobTravel, inputVector.y * size.y * kKnobTravel};
+}
+
+Vec2 HelicopterJoystick::JoystickPosition() const {
+  if (inputVector != Vec2{} || !isActiveAndEnabled()) return inputVector;
+  Vec2 keys = Input::Stick();
+  // Two keys at once make a diagonal as long as a touch's.
+  if (keys.Length() > 1.0f) keys = keys.Normalized();
+  return keys;
 }
 
 void HelicopterJoystick::OnPointerUp(const PointerEvent& /*e*/) {

@@ -11,7 +11,9 @@ class RectTransform;
 // on it sets an input vector with components in -1..1 and a length of at most 1;
 // lifting the finger sets it back to zero. The helicopter reads it every physics
 // step; the tutorial switches the control off and on (a disabled control hears
-// no touches, so the vector keeps its last value).
+// no touches, so the vector keeps its last value). The arrow keys, W A S D and
+// a gamepad's stick move the same control: while no finger is on it, its
+// position is theirs, so a switched-off joystick ignores them too.
 class HelicopterJoystick : public PointerHandler {
  public:
   // The knob travels at most this share of the background's size from the centre.
@@ -26,7 +28,7 @@ class HelicopterJoystick : public PointerHandler {
   void OnDrag(const PointerEvent& e) override;
   void OnPointerUp(const PointerEvent& e) override;
 
-  Vec2 JoystickPosition() const { return inputVector; }
+  Vec2 JoystickPosition() const;
 };
 
 }  // namespace hh

@@ -147,7 +147,7 @@ const TextEntry kTexts[] = {
     {"tutorial", &Item::tutorial, "Tutorial"},
     {"tutorialdone", &Item::tutorialdone, "Well done! You have finished the tutorial and are ready to fly on your own."},
     {"tutorialinfo", &Item::tutorialinfo,
-     "Would you like to play the tutorial? It shows you how to fly and carry loads."},
+     "Carry loads to where the vehicle needs them and help it reach the flag. New things in later levels come with a tip."},
     {"language", &Item::language, "Language"},
     {"helptranslate", &Item::helptranslate, "Help us translate"},
     {"tryagain", &Item::tryagain, "Try again"},

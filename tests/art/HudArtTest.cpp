@@ -45,6 +45,8 @@ const std::vector<HudPicture> kPictures = {
     {"progress_track", 600, 36}, {"marker", 64, 64},
     {"ability_lightning", kButton, kButton}, {"ability_bombs", kButton, kButton},
     {"ability_gun", kButton, kButton}, {"ability_rockets", kButton, kButton}, {"cooldown", kButton, kButton},
+    {"tutorial_arrow", 120, 160}, {"tutorial_arrow_right", 160, 120}, {"slide_hint", 300, 220},
+    {"tutorial_target", 240, 240}, {"road_barrier", 200, 160},
 };
 
 std::string Path(const HudPicture& p) { return std::string("hud/") + p.name + ".svg"; }

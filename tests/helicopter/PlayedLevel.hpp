@@ -27,6 +27,7 @@ class PlayedLevel : public SessionFixture {
   void Play(int helicopterIndex, int level = 0) {
     record().currentHelicopter = helicopterIndex;
     record().showTips.fill(true);  // no tip over the level
+    record().tutorial = true;      // nor the first level's tutorial question
     if (helicopter) {
       StartLevel(level);
       Frame();

@@ -70,6 +70,7 @@ class BackdropCoverageTest : public testing::SessionFixture, public ::testing::W
 
 TEST_P(BackdropCoverageTest, TheBackdropsFillTheViewAtEveryHeightAndBorder) {
   record().showTips.fill(true);
+  record().tutorial = true;  // no tutorial question over the first level's view
   for (int level : kTerrainLevels) {
     StartLevel(level);
     Frame();

@@ -124,6 +124,7 @@ TEST_F(SessionPanelsTest, TheBackKeyClosesTheTopmostPanelOrOpensThePause) {
 TEST_F(SessionPanelsTest, TheTipOpensByItselfOnceWithoutAClickAndAgainOnAsking) {
   KeepSoundsPlaying();
   record().showTips[0] = true;
+  record().tutorial = true;  // no tutorial question over the tip
   Begin(kFirstLevel);
   Frame();
   ASSERT_FALSE(session->tipPanel) << "a tip shown before waits for the tip button";

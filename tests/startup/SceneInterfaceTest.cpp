@@ -37,6 +37,7 @@ class SceneInterfaceTest : public StartupTest {
     r.lastDay2 = kToday;
     r.statusEEA = MenuManager::kStatusOutside;
     r.showTips.fill(true);  // a level opens with no tip over it
+    r.tutorial = true;      // nor the tutorial's question
     return r;
   }
 
@@ -223,6 +224,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, BackKeyTest,
 TEST_F(SceneInterfaceTest, SceneEnteredWithoutTheLaunchBringsTheServicesObject) {
   SerializationData::currentData->gold = 75;
   SerializationData::currentData->showTips.fill(true);
+  SerializationData::currentData->tutorial = true;
   rt.LoadScene("GameScene");
   rt.Frame(kFrameSeconds);
   ASSERT_EQ(rt.FindAllWithTag(GlobalFunctions::kTag).size(), 1u);

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the level screen's controls as flat SVGs into data/art/hud/.
+"""Draws the level screen's controls, and the tutorial's arrows, hint and marks
+in the level, as flat SVGs into data/art/hud/.
 
     python3 tools/hudart/hudart.py
 
@@ -509,6 +510,111 @@ def cooldown():
     return svg(BUTTON, BUTTON, [circle(cx, cy, r, "#0d1620", extra=' fill-opacity="0.62"')])
 
 
+SKIN, SKIN_SHADE = "#ffd9b0", "#e9b98a"
+
+def shifted(points, dy):
+    return [(x, y + dy) for x, y in points]
+
+
+# --- the tutorial: its arrows, the slide hint, the marks it puts in the level -------------------------------------------------------------------------
+
+ARROW_W, ARROW_H = 120, 160
+
+
+def tutorial_arrow(pointing="down"):
+    """The tutorial's fat arrow pointing down, or the same arrow turned to point right.
+
+    The game turns the downward one to any other direction; a right-pointing
+    one is drawn as its own picture because a quarter turn of an interface
+    picture is drawn unturned by the software renderer.
+    """
+    w, h = ARROW_W, ARROW_H
+    c = w / 2
+    shaft = 24  # half its width
+    head = 52   # half the head's width
+    neck = 82   # where the head begins
+    tip = h - 14
+    top = 10
+    outline = [(c - shaft, top), (c + shaft, top), (c + shaft, neck), (c + head, neck),
+               (c, tip), (c - head, neck), (c - shaft, neck)]
+    stripes = [((c - shaft + 10, top + 12), (c - shaft + 10, neck - 6), 7),
+               ((c - head + 16, neck + 8), (c - 10, tip - 26), 6)]
+    if pointing == "right":
+        # Mirrored across the diagonal: the tip goes to the right edge, the
+        # highlighted left side to the top, where the light comes from.
+        turn = lambda p: (p[1], p[0])
+        outline = [turn(p) for p in outline]
+        stripes = [(turn(a), turn(b), sw) for a, b, sw in stripes]
+        w, h = h, w
+    body = [poly(shifted(outline, SHADOW_DROP - 2), OUT, OUT, SW), poly(outline, ORANGE, OUT, SW)]
+    for a, b, sw in stripes:
+        body.append(path("M%s %s L%s %s" % (f(a[0]), f(a[1]), f(b[0]), f(b[1])), stroke=ORANGE_LIGHT, sw=sw))
+    return svg(w, h, body)
+
+
+# --- the slide hint --------------------------------------------------------------------
+
+def slide_hint():
+    """A finger on the screen between two arrows: drag the view sideways."""
+    w, h = 300, 220
+    cx = w / 2
+    body = []
+    # The double arrow above the finger.
+    y = 46
+    for side in (-1, 1):
+        pts = [(cx + side * 30, y - 10), (cx + side * 92, y - 10), (cx + side * 92, y - 28),
+               (cx + side * 136, y), (cx + side * 92, y + 28), (cx + side * 92, y + 10), (cx + side * 30, y + 10)]
+        body.append(poly(shifted(pts, 4), OUT, OUT, 5))
+        body.append(poly(pts, WHITE, OUT, 5))
+    # The hand: a raised finger, the fist below it and the cuff.
+    body.append(path("M%s %s Q%s %s %s %s Q%s %s %s %s L%s %s Z" % (
+        f(cx - 18), f(96), f(cx), f(72), f(cx + 18), f(96), f(cx + 20), f(150), f(cx + 16), f(150), f(cx - 16), f(150)),
+        SKIN, OUT, 5))
+    body.append(rect(cx - 44, 132, 92, 66, SKIN, 26, OUT, 5))
+    body.append(path("M%s %s L%s %s M%s %s L%s %s" % (f(cx - 8), f(150), f(cx - 8), f(170), f(cx + 14), f(150),
+                                                     f(cx + 14), f(170)), stroke=SKIN_SHADE, sw=5))
+    body.append(rect(cx - 40, 192, 84, 24, "#3fa7d6", 8, OUT, 5))
+    # The touch: a ring where the fingertip meets the screen.
+    body.append(circle(cx, 84, 26, "none", WHITE, 5, extra=' stroke-opacity="0.9"'))
+    return svg(w, h, body)
+
+
+# --- places in the level ---------------------------------------------------------------
+
+def tutorial_target():
+    """A place to fly to: a ring of dashes round a pale disc, readable over any sky."""
+    s = 240
+    c = s / 2
+    return svg(s, s, [
+        circle(c, c, 108, GOLD, OUT, 6, extra=' fill-opacity="0.28"'),
+        circle(c, c, 92, "none", WHITE, 10, extra=' stroke-dasharray="26 18" stroke-opacity="0.95"'),
+        circle(c, c, 40, "none", ORANGE, 10, extra=' stroke-opacity="0.9"'),
+        circle(c, c, 12, ORANGE, OUT, 4),
+    ])
+
+
+def road_barrier():
+    """The road barrier that keeps the truck waiting: a post and a striped boom."""
+    w, h = 200, 160
+    body = [
+        rect(16, 40, 28, 116, STEEL, 6, OUT, 5),
+        rect(8, 140, 44, 18, STEEL_DARK, 4, OUT, 5),
+        # The boom, red and white in turns.
+        rect(30, 52, 164, 26, WHITE, 10, OUT, 5),
+    ]
+    stripe = 24
+    x = 58
+    while x + stripe <= 186:
+        body.append(rect(x, 54, stripe, 22, RED, 0, None, 0))
+        x += stripe * 2
+    body.append(rect(30, 52, 164, 26, "none", 10, OUT, 5))
+    body.append(circle(30, 64, 14, GOLD, OUT, 5))
+    body.append(circle(30, 64, 5, OUT))
+    # The hanging leg at the boom's end, so it reads as a barrier from afar.
+    body.append(rect(176, 78, 12, 76, STEEL, 4, OUT, 4))
+    return svg(w, h, body)
+
+
 PICTURES = {
     "joystick_base.svg": joystick_base,
     "joystick_knob.svg": joystick_knob,
@@ -539,6 +645,11 @@ PICTURES = {
     "ability_gun.svg": ability_gun,
     "ability_rockets.svg": ability_rockets,
     "cooldown.svg": cooldown,
+    "tutorial_arrow.svg": tutorial_arrow,
+    "tutorial_arrow_right.svg": lambda: tutorial_arrow("right"),
+    "slide_hint.svg": slide_hint,
+    "tutorial_target.svg": tutorial_target,
+    "road_barrier.svg": road_barrier,
 }
 
 

@@ -25,6 +25,10 @@ struct RunOptions {
   bool autopilot = false;
   std::string report;
   std::optional<bool> sound;  // unset: on in a window, always off headless
+  // Frames of exactly 1/60 s of game time in a window too, and the run ends
+  // with its script as a headless one does: a page's address asks for this, so
+  // that a browser plays a script the same way however fast it draws.
+  bool fixedFrames = false;
 
   // A leading word names a tool subcommand; the rest of the line is its own.
   std::string subcommand;

@@ -17,6 +17,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Graphics.hpp"
+#include "platform/runner/BrowserLoop.hpp"
 #include "platform/runner/CommandLine.hpp"
 #include "platform/runner/InterfaceProbe.hpp"
 #include "platform/runner/RunError.hpp"
@@ -97,6 +98,10 @@ Runner::Runner(RunOptions options, GameSetup game) : options_(std::move(options)
 Runner::~Runner() = default;
 
 int Runner::Main(int argc, char** argv, const GameSetup& game) {
+#ifdef __EMSCRIPTEN__
+  // In a page the options come from its address.
+  if (argc <= 1) return BrowserLoop::Main(game);
+#endif
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
   return Main(args, game);
@@ -145,22 +150,29 @@ std::string Runner::TimedScreenshotPath(const std::string& screenshot, double se
 }
 
 void Runner::Run() {
-  if (!options_.script.empty()) script_ = Script::Load(options_.script);
   try {
-    Start();
-    Loop();
+    Begin();
+    while (Step()) {
+    }
   } catch (const std::exception& e) {
     // A run that never got going (a bad flag value found late) leaves no report behind.
     if (!running_) throw;
     try {
-      Finish({e.what()});
+      End({e.what()});
     } catch (const std::exception& second) {
       PrintProblem(second.what());
     }
     throw;
   }
-  Finish({});
+  End({});
 }
+
+void Runner::Begin() {
+  if (!options_.script.empty()) script_ = Script::Load(options_.script);
+  Start();
+}
+
+void Runner::End(const std::vector<std::string>& errors) { Finish(errors); }
 
 void Runner::Start() {
   Random::Seed(options_.seed);
@@ -250,13 +262,13 @@ bool Runner::ShouldStop() const {
   if (options_.seconds && rt.clock().unscaledTime + kTimeSlack >= *options_.seconds) return true;
   if (options_.frames || options_.seconds) return false;
   // A window stays open after its script, until the player closes it.
-  if (session_->autopilot && options_.headless) return session_->autopilot->finished();
-  if (session_->player && options_.headless) return session_->player->finished();
+  if (session_->autopilot && (options_.headless || options_.fixedFrames)) return session_->autopilot->finished();
+  if (session_->player && (options_.headless || options_.fixedFrames)) return session_->player->finished();
   return options_.headless && rt.clock().unscaledTime + kTimeSlack >= kDefaultHeadlessSeconds;
 }
 
 float Runner::NextFrameSeconds() {
-  if (options_.headless) return kHeadlessFrameSeconds;
+  if (options_.headless || options_.fixedFrames) return kHeadlessFrameSeconds;
   Uint64 now = SDL_GetPerformanceCounter();
   double seconds = static_cast<double>(now - session_->lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
   session_->lastCounter = now;
@@ -283,28 +295,26 @@ void Runner::BeforeFrame(float dt) {
   if (!s.shotsThisFrame.empty()) s.graphics->RequestScreenshot(s.shotsThisFrame.front());
 }
 
-void Runner::Loop() {
+bool Runner::Step() {
   Session& s = *session_;
-  while (true) {
-    if (s.player) s.player->BeforeFrame();
-    if (s.autopilot) s.autopilot->BeforeFrame();
-    if (ShouldStop()) break;
-    float dt = NextFrameSeconds();
-    BeforeFrame(dt);
-    s.runtime.Frame(dt);
-    if (std::string problem = s.graphics->TakeScreenshotError(); !problem.empty())
-      throw RunError::Failure(problem);
-    // One frame can be asked for under several names (a timed picture and a script's).
-    for (size_t i = 1; i < s.shotsThisFrame.size(); ++i) {
-      std::error_code ec;
-      std::filesystem::copy_file(s.shotsThisFrame.front(), s.shotsThisFrame[i],
-                                 std::filesystem::copy_options::overwrite_existing, ec);
-      if (ec) throw RunError::Failure("cannot write screenshot " + s.shotsThisFrame[i] + ": " + ec.message());
-    }
-    s.shotsThisFrame.clear();
-    if (s.player) s.player->AfterFrame(dt);
-    if (s.autopilot) s.autopilot->AfterFrame(dt);
+  if (s.player) s.player->BeforeFrame();
+  if (s.autopilot) s.autopilot->BeforeFrame();
+  if (ShouldStop()) return false;
+  float dt = NextFrameSeconds();
+  BeforeFrame(dt);
+  s.runtime.Frame(dt);
+  if (std::string problem = s.graphics->TakeScreenshotError(); !problem.empty()) throw RunError::Failure(problem);
+  // One frame can be asked for under several names (a timed picture and a script's).
+  for (size_t i = 1; i < s.shotsThisFrame.size(); ++i) {
+    std::error_code ec;
+    std::filesystem::copy_file(s.shotsThisFrame.front(), s.shotsThisFrame[i],
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) throw RunError::Failure("cannot write screenshot " + s.shotsThisFrame[i] + ": " + ec.message());
   }
+  s.shotsThisFrame.clear();
+  if (s.player) s.player->AfterFrame(dt);
+  if (s.autopilot) s.autopilot->AfterFrame(dt);
+  return true;
 }
 
 void Runner::Finish(const std::vector<std::string>& errors) {

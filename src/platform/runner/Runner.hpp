@@ -36,6 +36,16 @@ class Runner {
   // Throws RunError or whatever escapes the game; the report is written either way.
   void Run();
 
+  // Run in three steps, for a page, where the browser owns the loop and calls
+  // Step once a frame: Begin sets up the first scene, Step plays one frame
+  // (false once the run is over), End takes the last pictures and writes the report.
+  void Begin();
+  bool Step();
+  void End(const std::vector<std::string>& errors);
+  // Whether the run got going: a run that failed before leaves no report.
+  bool started() const { return running_; }
+  const RunOptions& options() const { return options_; }
+
   // The file a --screenshot-at picture goes to: FILE-<seconds>.png beside
   // FILE, or screenshot-<seconds>.png without --screenshot.
   static std::string TimedScreenshotPath(const std::string& screenshot, double seconds);
@@ -46,7 +56,6 @@ class Runner {
   void Start();
   void AddModules();
   ScriptPlayer::Screen ScriptScreen();
-  void Loop();
   bool ShouldStop() const;
   void BeforeFrame(float dt);
   void Finish(const std::vector<std::string>& errors);

@@ -29,7 +29,9 @@ class ContactSheetTest : public ::testing::Test {
     return p;
   }
 
-  fs::path dir = fs::temp_directory_path() / "helihaul-contact-sheet-test";
+  // One folder per test: the suite runs the two at once, and each removes its folder at the end.
+  fs::path dir = fs::temp_directory_path() /
+                 ("helihaul-contact-sheet-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
 };
 
 TEST_F(ContactSheetTest, LaysThePicturesOutInRowsWithRoomForCaptions) {
