@@ -5,6 +5,11 @@
 # chosen part of the suite) it is left out unless HELIHAUL_WEB_TEST=1.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# ./test.sh --sanitize [CTEST FLAGS...]: the same suite under the sanitizers, in build-sanitize/.
+if [ "${1:-}" = "--sanitize" ]; then
+  shift
+  exec "$root/tools/sanitize.sh" "$@"
+fi
 web="${HELIHAUL_WEB_TEST:-}"
 [ -z "$web" ] && { [ $# -eq 0 ] && web=1 || web=0; }
 if [ "$web" != 0 ]; then
@@ -14,8 +19,8 @@ else
 fi
 begun=$(date +%s)
 # Mono is the peer of the save-file format; clang with its fuzzer runtime runs
-# the reader's fuzz target.
-if ! HELIHAUL_OPTIONAL_PACKAGES="mono-mcs mono-runtime clang libclang-rt-14-dev" "$root/tools/setup.sh" "$root/build"; then
+# the fuzz targets; Python runs the kill harness.
+if ! HELIHAUL_OPTIONAL_PACKAGES="mono-mcs mono-runtime clang libclang-rt-14-dev python3" "$root/tools/setup.sh" "$root/build"; then
   [ "$web" = 0 ] || "$root/tools/web/test.sh" stop
   exit 1
 fi

@@ -50,8 +50,13 @@ void Configure(const hh::RunOptions& options) {
             {"endPanelOpened", hh::TutorialProgress::endPanelOpened()},
             {"endPanelClosed", hh::TutorialProgress::endPanelClosed()}};
   });
+  // The record in play, and whether the last save of the run reached the file:
+  // null when it did (or nothing was saved), else why not.
   hh::Report::AddSection("save", []() -> nlohmann::json {
-    return nlohmann::json::parse(hh::SaveRecordJson::Format(*hh::SerializationData::currentData));
+    nlohmann::json save = nlohmann::json::parse(hh::SaveRecordJson::Format(*hh::SerializationData::currentData));
+    const std::string& failure = hh::Serializer::LastSaveError();
+    save["lastSaveError"] = failure.empty() ? nlohmann::json() : nlohmann::json(failure);
+    return save;
   });
 }
 

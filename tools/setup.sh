@@ -62,8 +62,11 @@ if [ ${#missing_optional[@]} -gt 0 ]; then
 fi
 
 jobs="${HELIHAUL_JOBS:-$(nproc 2>/dev/null || echo 2)}"
+# HELIHAUL_CMAKE_ARGS: more settings for a new build folder (the sanitizer build's flags).
+extra_cmake=()
+if [ -n "${HELIHAUL_CMAKE_ARGS:-}" ]; then read -r -a extra_cmake <<<"$HELIHAUL_CMAKE_ARGS"; fi
 if [ ! -f "$build_dir/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >&2
+  cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${extra_cmake[@]}" >&2
 fi
 if [ $# -gt 0 ]; then
   targets=()

@@ -107,6 +107,11 @@ void HelicopterManager::ShowAbility(int h) {
     specialAbilitiesText->text = h == kHeavyLoadsHelicopter ? Item::heavyloads : Item::none;
 }
 
+int HelicopterManager::Price(int h) const {
+  if (h < 1 || h >= kHelicopters) return 0;
+  return prices[static_cast<size_t>(h - 1)];
+}
+
 void HelicopterManager::ShowOwnership(int h) {
   const bool owned = Record().helicoptersUnlocked[static_cast<size_t>(h)];
   Show(lockerImage.get(), !owned);
@@ -114,7 +119,7 @@ void HelicopterManager::ShowOwnership(int h) {
   Show(goldImage.get(), !owned);
   if (actionText) actionText->rectTransform().anchoredPosition = owned ? kCaptionOwned : kCaptionWithPrice;
   if (!owned) {
-    if (goldText) goldText->text = std::to_string(prices[static_cast<size_t>(h - 1)]);
+    if (goldText) goldText->text = std::to_string(Price(h));
     SetButton(kBuyColour, true, Item::buy);
   } else if (h == Record().currentHelicopter) {
     SetButton(kActiveColour, false, Item::active);
@@ -184,7 +189,7 @@ void HelicopterManager::BuySelectHelicopterButton() {
   }
   Runtime& runtime = gameObject().runtime();
   Transform* canvas = mainCanvas ? &mainCanvas->transform() : nullptr;
-  if (Record().gold < prices[static_cast<size_t>(h - 1)]) {
+  if (Record().gold < Price(h)) {
     if (noMoneyPanel) return;  // one notice at a time
     noMoneyPanel = runtime.Instantiate(noMoneyPanelPrefab, canvas);
     const PanelParts parts(*noMoneyPanel);
@@ -207,7 +212,7 @@ void HelicopterManager::BuySelectHelicopterButton() {
 void HelicopterManager::BuyHelicopterYesButton() {
   const int h = currentHelicopter;
   Record().helicoptersUnlocked[static_cast<size_t>(h)] = true;
-  if (globalFunctions) globalFunctions->SetGoldText(-prices[static_cast<size_t>(h - 1)]);
+  if (globalFunctions) globalFunctions->SetGoldText(-Price(h));
   DestroyBuyPanel();
   Record().currentHelicopter = h;
   SetHelicopterSidePanels();

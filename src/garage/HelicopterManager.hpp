@@ -63,6 +63,8 @@ class HelicopterManager : public Component {
   Ref<Image> lockerImage;                            // scene
   std::array<Ref<GameObject>, kGroups> colorPanels;  // scene; by h / 3
   std::array<int, kHelicopters - 1> prices{5000, 6000, 8000, 10000, 13000, 16000, 20000, 22000, 24000, 26000, 30000};
+  // The price of helicopter h; helicopter 0 is free (prices start at helicopter 1).
+  int Price(int h) const;
   std::array<std::string, kHelicopters> names{"Rogue",  "Dextrous",  "Bubble",  "Suspect", "Maverick",    "Turbo",
                                               "Rescue", "Lightning", "Boomber", "Shooter", "Doublerotor", "Merins"};
   Prefab buyPanelPrefab;  // scene

@@ -116,6 +116,8 @@ const char* NoticeLine(SaveNotice notice) {
       return "Your save could not be read, so the game starts a new one.";
     case SaveNotice::saveFailed:
       return "Your progress could not be saved. It is kept until the game closes.";
+    case SaveNotice::cannotOpen:
+      return "Your save could not be opened. The game plays without saving, so that it stays as it is.";
     case SaveNotice::none:
       break;
   }

@@ -1,6 +1,9 @@
 #include "GlobalFunctions.hpp"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 #include "platform/anim/Animator.hpp"
@@ -92,14 +95,17 @@ GlobalFunctions* GlobalFunctions::InitializeGlobalFunctionsObject(RectTransform*
 void GlobalFunctions::SetGoldText(int addGold) {
   StopCoroutine(kGoldRoutine);
   if (newGoldPanel) Destroy(newGoldPanel.get());
-  const int total = Record().gold + addGold;
+  const int before = Record().gold;
+  const int total = SaturatedGold(before, addGold);
   ShowGold(total);
   Record().gold = total;
-  newGold = addGold;
+  // The overlay counts what was really added, so near the top it counts less
+  // and never past the largest number.
+  newGold = static_cast<int>(static_cast<int64_t>(total) - before);
   Serializer::SaveData();
   // Between scenes (a reward paid while the next one loads) there is no
   // interface to count on; the gold and the save do not wait for one.
-  if (addGold != 0 && mainCanvas) StartCoroutine(kGoldRoutine);
+  if (newGold != 0 && mainCanvas) StartCoroutine(kGoldRoutine);
 }
 
 void GlobalFunctions::ShowGold(int total) {
@@ -107,6 +113,11 @@ void GlobalFunctions::ShowGold(int total) {
 }
 
 void GlobalFunctions::StopGoldAnimation() { StopCoroutine(kGoldRoutine); }
+
+int GlobalFunctions::SaturatedGold(int gold, int add) {
+  const int64_t sum = static_cast<int64_t>(gold) + add;
+  return static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
 
 int GlobalFunctions::GoldStep(int remaining) {
   const int magnitude = std::abs(remaining);

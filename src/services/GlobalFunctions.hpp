@@ -144,6 +144,8 @@ class GlobalFunctions : public Component {
 
   // Every change of gold: shows the new total, saves at once and counts the change off.
   void SetGoldText(int addGold);
+  // gold + add, held at the ends of a 32-bit count instead of wrapping.
+  static int SaturatedGold(int gold, int add);
   void StopGoldAnimation();
   void PlayButtonSound(int soundNumber);
   // The event carries one parameter named like the event; parameterName is not read.

@@ -1,6 +1,7 @@
 #include "LaunchManager.hpp"
 
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "platform/core/Runtime.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/device/Storage.hpp"
 #include "platform/services/ConsentSource.hpp"
 #include "platform/services/Services.hpp"
 #include "services/GlobalFunctions.hpp"
@@ -43,6 +45,19 @@ void LaunchManager::Start() {
 void LaunchManager::MigrateOldStore() {
   KeyValueStore store = KeyValueStore::Read();
   if (store.GetInt("GameStart") < 1) return;
+  switch (Serializer::lastLoad()) {
+    case LoadOutcome::loaded:
+    case LoadOutcome::fromBackup:
+      // The save is newer than any store it could have come from; the store
+      // is kept under another name, in case someone wants to look at it.
+      SetStoreAside(store);
+      return;
+    case LoadOutcome::cannotOpen:
+      return;  // nothing can be saved this run, and the save may be the newer
+    case LoadOutcome::noFile:
+    case LoadOutcome::fresh:
+      break;
+  }
   Migrate(store, *SerializationData::currentData);
   // The next load would mend a value the game cannot use (a day of 0 from a
   // missing key, a level past the last); mending it now keeps this run the same.
@@ -52,24 +67,45 @@ void LaunchManager::MigrateOldStore() {
               << " out of range set back to the default (first " << mended << ")\n";
   // Clearing the store first would leave the carried-over progress in memory
   // only, lost if the process ends before the next save moment. So the record
-  // is saved first; when that fails the store stays, and the next launch
-  // carries the progress over again.
+  // is saved first; when that fails the store stays until a later save
+  // succeeds, and a launch before that carries the progress over again.
   Serializer::SaveData();
-  if (Serializer::pendingNotice() == SaveNotice::saveFailed) {
+  if (!Serializer::LastSaveError().empty()) {
     std::cerr << kLogPrefix << "the progress carried over from " << KeyValueStore::kFileName
               << " could not be saved; the old store is kept until it can\n";
+    Serializer::AfterNextSave([] {
+      KeyValueStore later = KeyValueStore::Read();
+      ClearStore(later);
+    });
     return;
   }
+  ClearStore(store);
+}
+
+void LaunchManager::ClearStore(KeyValueStore& store) {
   std::string error;
   if (!store.DeleteAll(&error))
     std::cerr << kLogPrefix << KeyValueStore::kFileName << " could not be cleared: " << error << "\n";
+}
+
+void LaunchManager::SetStoreAside(KeyValueStore& store) {
+  std::string kept = std::string(KeyValueStore::kFileName) + kSetAsideSuffix;
+  for (int n = 2; Storage::Present(kept); ++n)
+    kept = std::string(KeyValueStore::kFileName) + kSetAsideSuffix + "-" + std::to_string(n);
+  std::string error;
+  if (Storage::Rename(KeyValueStore::kFileName, kept, &error))
+    std::cerr << kLogPrefix << KeyValueStore::kFileName << " not carried over a newer save; kept as " << kept << "\n";
+  else
+    std::cerr << kLogPrefix << KeyValueStore::kFileName << " could not be set aside: " << error << "\n";
 }
 
 void LaunchManager::Migrate(const KeyValueStore& store, SerializationData& record) {
   record.gameStarts = store.GetInt("GameStart");
   for (int h = 0; h < SerializationData::kHelicopterCount; ++h)
     record.helicoptersUnlocked[h] = store.GetInt(Numbered("ActiveHelicopter", h)) == kOwned;
-  record.currentLevel = store.GetInt("UnlockedLvl") - 1;
+  // The smallest number has nothing below it; left as it is, the rules mend it.
+  const int32_t unlocked = store.GetInt("UnlockedLvl");
+  record.currentLevel = unlocked == std::numeric_limits<int32_t>::min() ? unlocked : unlocked - 1;
   record.lastDay1 = store.GetInt("LastDay1");
   record.lastDay2 = store.GetInt("LastDay2");
   record.language = store.GetInt("Language");

@@ -17,6 +17,8 @@ class LaunchManager : public Component {
  public:
   static constexpr float kMenuDelaySeconds = 2.5f;
   static constexpr int kCountedLaunches = 100;  // gameStarts is held here
+  // The old store's name once a newer save has made it obsolete.
+  static constexpr const char* kSetAsideSuffix = ".old";
 
   // Statuses of statusEEA.
   static constexpr int kStatusUnknown = 0;
@@ -43,6 +45,8 @@ class LaunchManager : public Component {
 
  private:
   void MigrateOldStore();
+  static void ClearStore(KeyValueStore& store);
+  static void SetStoreAside(KeyValueStore& store);
   void StartAdvertising(int npa);
 };
 

@@ -78,6 +78,20 @@ TEST_F(HelicopterGarageTest, FreshRecordShowsRogueActiveAndDextrousLockedAtItsPr
   EXPECT_EQ(record().currentHelicopter, 0) << "browsing leaves the record alone";
 }
 
+// A record from the old store may not own helicopter 0; the launch mends
+// that, and the garage never looks up a price before the first.
+TEST_F(HelicopterGarageTest, HelicopterZeroIsFreeEvenWhenTheRecordSaysItIsNotOwned) {
+  record().helicoptersUnlocked[0] = false;
+  record().gold = 100;
+  OpenGarage();
+  EXPECT_EQ(garage().Price(0), 0);
+  EXPECT_EQ(garage().Price(1), 5000);
+  EXPECT_EQ(garage().Price(12), 0);
+  EXPECT_EQ(TextOf("PriceText"), "0");
+  Tap("SelectBuyButton");
+  EXPECT_EQ(record().gold, 100) << "no garbage price charged";
+}
+
 // Each row: the helicopter reached by going back from Rogue, its ability
 // display (a picture, or else a text) and its power.
 TEST_F(HelicopterGarageTest, AbilityAndPowerFollowTheHelicopterAroundTheRing) {

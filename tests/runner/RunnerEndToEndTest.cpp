@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RunnerUsageTest,
                                            BadRun{{"--seed", "many"}, "--seed must be"},
                                            BadRun{{"--today", "400"}, "--today must be 1..366, got 400"},
                                            BadRun{{"--size", "wide"}, "--size must be WxH"},
-                                           BadRun{{"--seconds", "-2"}, "--seconds must be more than 0"},
+                                           BadRun{{"--seconds", "-2"}, "--seconds must be a number such as 4 or 2.5, got \"-2\""},
                                            BadRun{{"--scene", "Moon"}, "unknown scene \"Moon\""},
                                            BadRun{{"--data-dir", "plain.txt/save"}, "cannot use --data-dir plain.txt/save"},
                                            BadRun{{"--script", "missing.txt"}, "cannot read script missing.txt"},
@@ -159,6 +159,13 @@ TEST_F(RunnerEndToEndTest, MalformedScriptStopsBeforeTheRun) {
   EXPECT_EQ(o.exitCode, 2);
   EXPECT_EQ(o.err, "helihaul: bad.txt:3: press takes NAME, got 0 values\n");
   EXPECT_FALSE(fs::exists(dir / "r.json")) << "nothing ran";
+}
+
+TEST_F(RunnerEndToEndTest, ScriptErrorsSpellOutControlBytes) {
+  Write("ctl.txt", "\x1b[31mjump\x07\n");
+  Outcome o = RunQuick({"--script", "ctl.txt"});
+  EXPECT_EQ(o.exitCode, 2);
+  EXPECT_EQ(o.err, "helihaul: ctl.txt:1: unknown command \"\\x1b[31mjump\\x07\"\n");
 }
 
 TEST_F(RunnerEndToEndTest, FailedExpectExitsWithOneAndStillReports) {
@@ -192,6 +199,7 @@ TEST_F(RunnerEndToEndTest, OptionsPanelClosedByItsButtonSavesTheSliderAndTheSave
   ASSERT_EQ(o.exitCode, 0) << o.err;
   nlohmann::json r = Report();
   EXPECT_TRUE(r["panels"].empty()) << r["panels"];
+  EXPECT_TRUE(r["save"]["lastSaveError"].is_null()) << r["save"]["lastSaveError"];
   float reported = r["save"]["musicVolume"].get<float>();
   EXPECT_LT(reported, 80.0f);
   EXPECT_GT(reported, 0.0f);

@@ -14,7 +14,7 @@ inline SerializationData EveryFieldChanged() {
   SerializationData r;
   r.gameStarts = 100;
   for (int h = 0; h < SerializationData::kHelicopterCount; ++h) {
-    r.helicoptersUnlocked[h] = h % 2 == 1;
+    r.helicoptersUnlocked[h] = h == 0 || h % 2 == 1;  // helicopter 0 is always owned
     for (int p = 0; p < SerializationData::kPartColumns; ++p) r.helicopterParts[h][p] = (h * 7 + p * 5 + 1) % 18;
   }
   r.currentLevel = 57;

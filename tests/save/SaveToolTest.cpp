@@ -9,6 +9,10 @@
 #include "startup/save/NrbfWriter.hpp"
 #include "startup/save/SaveRecordJson.hpp"
 #include "startup/save/SaveTool.hpp"
+#include "startup/save/Serializer.hpp"
+
+#include <algorithm>
+#include <filesystem>
 
 namespace hh {
 namespace {
@@ -116,7 +120,10 @@ TEST_F(SaveToolTest, ImportRefusesABadRecordWithOneLineAndWritesNothing) {
       {"11 rows", [](Json& j) { j["helicopterParts"].erase(0); }, "helicopterParts: expected 12 entries, found 11"},
       {"short row", [](Json& j) { j["helicopterParts"][2].erase(0); },
        "helicopterParts[2]: expected 6 entries, found 5"},
-      {"colour", [](Json& j) { j["helicopterParts"][11][5] = 18; }, "helicopterParts[11][5]: 18 is outside 0..17"},
+      {"colour past the palette", [](Json& j) { j["helicopterParts"][11][5] = 21; },
+       "helicopterParts[11][5]: 21 is outside 0..20"},
+      {"helicopter 0 not owned", [](Json& j) { j["helicoptersUnlocked"][0] = false; },
+       "helicoptersUnlocked[0]: helicopter 0 is free and always owned"},
       {"number for a flag", [](Json& j) { j["helicoptersUnlocked"][0] = 1; },
        "helicoptersUnlocked[0]: expected true or false, found 1"},
       {"flag for a list", [](Json& j) { j["showTips"] = true; }, "showTips: expected a list of 18, found true"},
@@ -144,6 +151,74 @@ TEST_F(SaveToolTest, ImportRefusesABadRecordWithOneLineAndWritesNothing) {
   }
   EXPECT_EQ(TempDir::Read(Main()), existing);
   EXPECT_EQ(dir.FilesStartingWith("serialDat.gd").size(), 1u);
+}
+
+// The palette's last colours and the largest gold are values the game uses.
+TEST_F(SaveToolTest, ImportTakesEveryPaletteColourAndTheLargestGold) {
+  Json j = Json::parse(SaveRecordJson::Format(SerializationData{}));
+  j["helicopterParts"][0] = {18, 19, 20, 0, 0, 0};
+  j["gold"] = 2147483647;
+  WriteJson("in.json", j.dump());
+  Outcome o = Run({"import", dir / "in.json", "--data-dir", dir.path()});
+  ASSERT_EQ(o.code, 0) << o.err;
+  NrbfReader::Result r = NrbfReader::Read(TempDir::Read(Main()));
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(r.record.helicopterParts[0][2], 20);
+  EXPECT_EQ(r.record.gold, 2147483647);
+}
+
+// Files made to hurt: each is refused in one short line, without being read
+// whole or parsed deeper than the record goes.
+TEST_F(SaveToolTest, HostileImportsAreRefusedInOneShortLine) {
+  const std::string deep(200 * 1024, '[');
+  const std::string longKey = "{\"" + std::string(50 * 1024 * 1024, 'k') + "\": 1}";
+  struct Hostile {
+    const char* what;
+    std::string path;  // written from text when empty of a leading '/'
+    std::string text;
+    const char* says;
+  };
+  const std::vector<Hostile> cases = {
+      {"nested brackets", "deep.json", deep, "nested deeper than 8 levels"},
+      {"nested inside a field", "field.json", "{\"gold\": " + deep.substr(0, 100), "nested deeper than 8 levels"},
+      {"a 50 MB key", "key.json", longKey, "holds more than 1048576 bytes"},
+      {"a long key within the limit", "key2.json", "{\"" + std::string(900 * 1024, 'k') + "\": 1}",
+       "unknown field \"kkkk"},
+      {"control bytes in a key", "ctl.json", "{\"\\u001b[2J\\u0007\": 1}", "unknown field \"\\u001b[2J"},
+      {"raw control bytes", "raw.json", "{\"\x1b[2J\": 1}", "not valid JSON"},
+      {"an endless file", "/dev/zero", "", "holds more than 1048576 bytes"},
+      {"a number no double holds", "huge.json", "{\"gold\": 1e400}", "not valid JSON: number overflow"},
+  };
+  for (const Hostile& c : cases) {
+    std::string path = c.path;
+    if (path[0] != '/') {
+      WriteJson(path, c.text);
+      path = dir / path;
+    }
+    Outcome o = Run({"import", path, "--data-dir", dir.path()});
+    EXPECT_EQ(o.code, 2) << c.what;
+    EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << c.what;
+    EXPECT_LT(o.err.size(), 400u) << c.what;
+    EXPECT_NE(o.err.find(c.says), std::string::npos) << c.what << ": " << o.err.substr(0, 400);
+    EXPECT_EQ(std::count_if(o.err.begin(), o.err.end(), [](unsigned char b) { return b < 0x20 && b != '\n'; }), 0)
+        << c.what;
+  }
+  EXPECT_FALSE(std::filesystem::exists(Main()));
+}
+
+// A save the game refuses for its size is refused by show in the same words,
+// without reading it whole.
+TEST_F(SaveToolTest, ShowRefusesAnOversizedSaveAsTheGameDoes) {
+  TempDir::Write(Main(), std::vector<uint8_t>(Serializer::kMaxFileBytes + 1, 0));
+  Outcome o = Run({"show", "--data-dir", dir.path()});
+  EXPECT_EQ(o.code, 2);
+  const std::string says = "holds more than 1048576 bytes, more than any save";
+  EXPECT_NE(o.err.find(says), std::string::npos) << o.err;
+
+  ASSERT_TRUE(Serializer::SetDataDir(dir.path()));
+  ::testing::internal::CaptureStderr();
+  Serializer::LoadData();
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find(says), std::string::npos);
 }
 
 TEST_F(SaveToolTest, MistakenCommandLinesAreProblemsToo) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "SampleRecord.hpp"
 #include "TempDir.hpp"
@@ -107,6 +110,76 @@ TEST_F(SerializerTest, AnUnreadableSaveIsKeptAsideAndTheBackupTakesItsPlace) {
   EXPECT_EQ(Serializer::pendingNotice(), SaveNotice::none);
 }
 
+// Recovery killed after the bad file was set aside and before the backup was
+// put back: the backup is all there is, and the next launch must use it.
+TEST_F(SerializerTest, ABackupLeftAloneByAnInterruptedRecoveryIsLoadedAndPutBack) {
+  SaveWithGold(10);
+  SaveWithGold(20);
+  std::filesystem::rename(Main(), dir / "serialDat.gd.corrupt-20260101-000000");
+  Relaunch();
+  EXPECT_EQ(SerializationData::currentData->gold, 10);
+  EXPECT_EQ(Serializer::TakeNotice(), SaveNotice::loadFailedRecoveredFromBackup);
+  EXPECT_EQ(Serializer::lastLoad(), LoadOutcome::fromBackup);
+  ASSERT_TRUE(std::filesystem::exists(Main()));
+  EXPECT_EQ(GoldIn(Main()), 10);
+  // Two saves later the backup has moved on, and nothing of it was lost.
+  SaveWithGold(30);
+  SaveWithGold(40);
+  Relaunch();
+  EXPECT_EQ(SerializationData::currentData->gold, 40);
+  EXPECT_EQ(GoldIn(Backup()), 30);
+}
+
+// A save that is there but cannot be opened may be perfectly good: it is
+// neither set aside nor saved over, and the player is told once.
+TEST_F(SerializerTest, ASaveThatCannotBeOpenedIsLeftAloneAndNotSavedOver) {
+  struct Case {
+    const char* what;
+    std::function<void()> makeUnopenable;
+  };
+  const std::vector<Case> cases = {
+      {"a link that loops", [&] {
+         std::filesystem::remove(Main());
+         std::filesystem::create_symlink("serialDat.gd", Main());
+       }},
+      {"only the backup left, and it a link that loops", [&] {
+         std::filesystem::remove(Main());
+         std::filesystem::remove(Backup());
+         std::filesystem::create_symlink("serialDat.gd.bak", Backup());
+       }},
+      {"no permission", [&] { std::filesystem::permissions(Main(), std::filesystem::perms::none); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Root opens the file anyway; the looping link shows the same for root.
+    if (std::string(c.what) == "no permission" && ::geteuid() == 0) continue;
+    Serializer::DeleteData();
+    std::filesystem::remove(Main());
+    SaveWithGold(10);
+    SaveWithGold(20);
+    c.makeUnopenable();
+    const auto before = std::filesystem::symlink_status(Main()).type();
+    const auto backupBefore = std::filesystem::symlink_status(Backup()).type();
+
+    ::testing::internal::CaptureStderr();
+    Relaunch();
+    std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("cannot be opened"), std::string::npos) << log;
+    EXPECT_EQ(Serializer::lastLoad(), LoadOutcome::cannotOpen);
+    EXPECT_EQ(Serializer::TakeNotice(), SaveNotice::cannotOpen);
+    EXPECT_EQ(SerializationData::currentData->gold, 0) << "not the older backup";
+
+    SaveWithGold(99);
+    SaveWithGold(100);
+    EXPECT_EQ(Serializer::pendingNotice(), SaveNotice::none) << "told once, at launch";
+    EXPECT_FALSE(Serializer::LastSaveError().empty());
+    EXPECT_EQ(std::filesystem::symlink_status(Main()).type(), before);
+    EXPECT_EQ(std::filesystem::symlink_status(Backup()).type(), backupBefore);
+    if (backupBefore == std::filesystem::file_type::regular) EXPECT_EQ(GoldIn(Backup()), 10);
+    EXPECT_TRUE(dir.FilesStartingWith("serialDat.gd.corrupt-").empty());
+  }
+}
+
 TEST_F(SerializerTest, WithNoGoodBackupAnUnreadableSaveGivesAFreshRecord) {
   for (bool withBrokenBackup : {false, true}) {
     SaveWithGold(10);
@@ -196,21 +269,38 @@ TEST_F(SerializerTest, DeletingRemovesTheSaveAndItsBackup) {
   Serializer::DeleteData();  // nothing there: still fine
 }
 
+TEST_F(SerializerTest, TheLastSaveErrorSaysWhyUntilASaveSucceeds) {
+  SaveWithGold(1);
+  EXPECT_TRUE(Serializer::LastSaveError().empty());
+  Storage::SimulateWriteFailure();
+  ::testing::internal::CaptureStderr();
+  SaveWithGold(2);
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(Serializer::LastSaveError().find("simulated write failure"), std::string::npos);
+  SaveWithGold(3);
+  EXPECT_TRUE(Serializer::LastSaveError().empty());
+}
+
 TEST_F(SerializerTest, OutOfRangeValuesAreMendedOnLoadAndTheRestKept) {
   SerializationData odd = EveryFieldChanged();
   odd.currentHelicopter = 40;
   odd.levels[9] = 7;
+  odd.helicoptersUnlocked[0] = false;  // helicopter 0 is free: always owned
+  odd.helicopterParts[5][1] = 21;      // one past the palette
+  odd.helicopterParts[5][2] = 20;      // the palette's last colour: kept
   std::string error;
   ASSERT_TRUE(Serializer::WriteRecord(odd, error)) << error;
   ::testing::internal::CaptureStderr();
   Relaunch();
   std::string log = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(log.find("2 value(s) out of range set back to the default (first levels[9]: 7 is outside 0..3)"),
+  EXPECT_NE(log.find("4 value(s) out of range set back to the default (first helicoptersUnlocked[0]"),
             std::string::npos)
       << log;
   SerializationData want = odd;
   want.currentHelicopter = 0;
   want.levels[9] = 0;
+  want.helicoptersUnlocked[0] = true;
+  want.helicopterParts[5][1] = SerializationData{}.helicopterParts[5][1];
   EXPECT_EQ(*SerializationData::currentData, want);
 }
 

@@ -138,6 +138,33 @@ TEST_F(GoldOverlayTest, AfterTheCountTheOldAmountSlidesOntoTheDisplayAndFades) {
   EXPECT_EQ(goldText->text, std::to_string(kStartGold + 3));
 }
 
+// Gold held at the largest count: a reward on top neither wraps to a
+// negative total (which the next load would mend to 0) nor counts past it.
+TEST_F(GoldOverlayTest, GoldAtTheTopStaysThereAndTheOverlayCountsWhatWasAdded) {
+  constexpr int kMost = 2147483647;
+  struct Case {
+    int start;
+    int change;
+    int total;
+  };
+  for (const Case& c : {Case{kMost, 500, kMost}, Case{kMost - 100, 500, kMost}, Case{kMost, -500, kMost - 500}}) {
+    SCOPED_TRACE(std::to_string(c.start) + " + " + std::to_string(c.change));
+    record().gold = c.start;
+    services->SetGoldText(c.change);
+    EXPECT_EQ(record().gold, c.total);
+    EXPECT_EQ(Saved().gold, c.total);
+    EXPECT_EQ(goldText->text, std::to_string(c.total));
+    if (c.start == c.total) {
+      EXPECT_FALSE(services->newGoldPanel) << "nothing was added, so nothing counts";
+      continue;
+    }
+    Count count = RunCount();
+    ASSERT_FALSE(count.amounts.empty());
+    EXPECT_EQ(count.amounts.back(), std::to_string(c.total));
+    for (const std::string& amount : count.amounts) EXPECT_NE(amount[0], '-') << amount;
+  }
+}
+
 TEST_F(GoldOverlayTest, NoChangeSavesAndShowsTheTotalWithoutAnOverlay) {
   services->SetGoldText(0);
   EXPECT_EQ(goldText->text, std::to_string(kStartGold));

@@ -1,3 +1,5 @@
+#include <fstream>
+#include <iterator>
 #include <optional>
 
 #include "StartupTest.hpp"
@@ -61,28 +63,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, LaunchCountTest,
                            return std::string(info.param.from) + "_" + std::to_string(info.param.stored);
                          });
 
-// An installation that still keeps its progress in the older store, beside a save file.
+// An installation that still keeps its progress in the older store and has no save file yet.
 TEST_F(LaunchTest, MigrationCopiesTheStoreSavesAndThenClearsIt) {
-  SerializationData saved;
-  saved.gold = 5;
-  saved.musicVolume = 33.0f;  // not in the store: survives the migration
-  saved.statusEEA = LaunchManager::kStatusPersonalised;
-  saved.showTips[4] = true;
-  saved.helicoptersUnlocked[0] = true;
-  WriteSave(saved);
+  WriteSettings(R"({"consentRegion": "outside"})");
   WriteFile(KeyValueStore::kFileName,
             "GameStart=7\n"
-            "ActiveHelicopter3=1\nActiveHelicopter4=2\n"  // only exactly 1 owns; helicopter 0 missing: not owned
+            "ActiveHelicopter3=1\nActiveHelicopter4=2\n"  // only exactly 1 owns
             "UnlockedLvl=0\n"
             "LastDay1=40\nLastDay2=41\nLanguage=9\nSoundOnOff=1\nMusicOnOff=0\nGold=1234\n"
             "Level1=3\nLevel100=2\n"
             "ActualHelicopter=3\nFacebookLike=5\n"
-            "Helicopter0Part1=9\nHelicopter11Part6=17\nHelicopter0Part4=12\n");  // part 4 of helicopter 0 does not exist
+            "Helicopter0Part1=9\nHelicopter11Part6=20\nHelicopter0Part4=12\n");  // part 4 of helicopter 0 does not exist
   Launch();
 
-  SerializationData expected = saved;
+  SerializationData expected;
   expected.gameStarts = 8;
   expected.helicoptersUnlocked = {};
+  expected.helicoptersUnlocked[0] = true;  // its key is missing, but helicopter 0 is free
   expected.helicoptersUnlocked[3] = true;
   expected.currentLevel = -1;
   expected.lastDay1 = 40;
@@ -95,17 +92,47 @@ TEST_F(LaunchTest, MigrationCopiesTheStoreSavesAndThenClearsIt) {
   expected.currentHelicopter = 3;
   expected.facebook = true;
   expected.tutorial = false;
+  expected.statusEEA = LaunchManager::kStatusOutsideEEA;
   for (int h = 0; h < SerializationData::kHelicopterCount; ++h)
     for (int p = 0; p < SerializationData::PartCount(h); ++p) expected.helicopterParts[h][p] = 0;
   expected.helicopterParts[0][0] = 9;
-  expected.helicopterParts[11][5] = 17;
+  expected.helicopterParts[11][5] = 20;  // the palette's last colour
   EXPECT_EQ(*SerializationData::currentData, expected);
 
   EXPECT_FALSE(Exists(KeyValueStore::kFileName)) << "the store is cleared";
   SerializationData onDisk = SavedRecord();
   onDisk.gameStarts = expected.gameStarts;  // the launch is counted after the migration's save
+  onDisk.statusEEA = expected.statusEEA;    // and the consent settled after it
   EXPECT_EQ(onDisk, expected) << "the migrated progress is on disk before the store goes";
-  EXPECT_FALSE(ads.requests.empty()) << "status 3 from the file still starts advertising";
+}
+
+// The old store belongs to devices without a save file. Beside a save (even
+// one only its backup kept), it is older than the save and is set aside whole.
+TEST_F(LaunchTest, AStoreBesideAReadableSaveIsSetAsideAndTheSaveKept) {
+  const std::string store = "GameStart=7\nGold=0\nUnlockedLvl=1\n";
+  for (const char* saveAs : {"serialDat.gd", "serialDat.gd.bak"}) {
+    SCOPED_TRACE(saveAs);
+    std::filesystem::remove(dir / "serialDat.gd");
+    std::filesystem::remove(dir / "serialDat.gd.bak");
+    std::filesystem::remove(dir / "prefs.txt.old");
+    SerializationData saved;
+    saved.gold = 5000;
+    saved.levels[0] = 3;
+    saved.helicoptersUnlocked[6] = true;
+    WriteSave(saved);
+    if (std::string(saveAs) != "serialDat.gd") std::filesystem::rename(dir / "serialDat.gd", dir / saveAs);
+    WriteFile(KeyValueStore::kFileName, store);
+    SerializationData::currentData = SerializationData::Create();
+    Launch();
+
+    const SerializationData& record = *SerializationData::currentData;
+    EXPECT_EQ(record.gold, 5000);
+    EXPECT_EQ(record.levels[0], 3);
+    EXPECT_TRUE(record.helicoptersUnlocked[6]);
+    EXPECT_FALSE(Exists(KeyValueStore::kFileName));
+    std::ifstream kept(dir / "prefs.txt.old");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), store) << "renamed, not deleted";
+  }
 }
 
 // Whether the old store was still on disk when the migrated record replaced the save file.
@@ -130,11 +157,7 @@ TEST_F(LaunchTest, NextLaunchAfterAMigrationDoesNotMigrateAgain) {
   ASSERT_EQ(SerializationData::currentData->gold, 50);
   SerializationData::currentData->gold = 80;  // changed, but no save moment before the process ends
 
-  Runtime next;
-  SceneCatalog::RegisterAll(next);
-  SerializationData::currentData = SerializationData::Create();
-  next.LoadScene("LaunchScene");
-  next.Frame(kFrameSeconds);
+  LaunchAgain();
   EXPECT_EQ(SerializationData::currentData->gold, 50) << "from the save file, not the store again";
   EXPECT_EQ(SerializationData::currentData->gameStarts, 4);
 }
@@ -146,7 +169,7 @@ TEST_F(LaunchTest, StoreWithoutALaunchCountIsLeftAlone) {
   EXPECT_TRUE(Exists(KeyValueStore::kFileName));
 }
 
-TEST_F(LaunchTest, StoreIsKeptWhenTheMigratedRecordCannotBeSaved) {
+TEST_F(LaunchTest, StoreIsKeptWhenTheMigratedRecordCannotBeSavedUntilASaveSucceeds) {
   WriteFile(KeyValueStore::kFileName, "GameStart=2\nGold=300\n");
   Storage::SimulateWriteFailure();
   Launch();
@@ -154,21 +177,39 @@ TEST_F(LaunchTest, StoreIsKeptWhenTheMigratedRecordCannotBeSaved) {
   EXPECT_TRUE(Exists(KeyValueStore::kFileName)) << "the only durable copy of the progress stays";
   EXPECT_EQ(Serializer::TakeNotice(), SaveNotice::saveFailed);
 
-  Runtime next;
-  SceneCatalog::RegisterAll(next);
-  SerializationData::currentData = SerializationData::Create();
-  next.LoadScene("LaunchScene");
-  next.Frame(kFrameSeconds);
+  // A later save moment works: the progress is in the save now, and the
+  // store must not come back over it at the next launch.
+  SerializationData::currentData->gold = 900;
+  Serializer::SaveData();
+  EXPECT_FALSE(Exists(KeyValueStore::kFileName));
+  EXPECT_EQ(SavedRecord().gold, 900);
+
+  LaunchAgain();
+  EXPECT_EQ(SerializationData::currentData->gold, 900);
+}
+
+TEST_F(LaunchTest, StoreKeptAfterAFailedMigrationSaveIsCarriedOverAgainWhenNothingWasSaved) {
+  WriteFile(KeyValueStore::kFileName, "GameStart=2\nGold=300\n");
+  Storage::SimulateWriteFailure();
+  Launch();
+  LaunchAgain();
   EXPECT_EQ(SerializationData::currentData->gold, 300);
   EXPECT_FALSE(Exists(KeyValueStore::kFileName));
   EXPECT_EQ(SavedRecord().gold, 300);
 }
 
+TEST_F(LaunchTest, TheSmallestUnlockedLevelIsMendedWithoutWrapping) {
+  WriteFile(KeyValueStore::kFileName, "GameStart=4\nUnlockedLvl=-2147483648\n");
+  Launch();
+  EXPECT_EQ(SerializationData::currentData->currentLevel, 0);
+}
+
 TEST_F(LaunchTest, MigratedValuesTheGameCannotUseAreMended) {
-  WriteFile(KeyValueStore::kFileName, "GameStart=4\nUnlockedLvl=150\nLanguage=40\nLastDay2=12\n");
+  WriteFile(KeyValueStore::kFileName, "GameStart=4\nUnlockedLvl=150\nLanguage=40\nLastDay2=12\nGold=2147483647\n");
   Launch();
   const SerializationData& record = *SerializationData::currentData;
   EXPECT_EQ(record.currentLevel, 0);
+  EXPECT_EQ(record.gold, 2147483647) << "the largest gold is a count the game can hold";
   EXPECT_EQ(record.language, 0);
   EXPECT_EQ(record.lastDay1, SerializationData::kNoDay) << "missing, so 0, which is no day";
   EXPECT_EQ(record.lastDay2, 12);

@@ -72,6 +72,14 @@ class StartupTest : public ::testing::Test {
     rt.LoadScene("LaunchScene");
     rt.Frame(kFrameSeconds);
   }
+  // The launch of the next process: a runtime and a record of its own.
+  void LaunchAgain() {
+    Runtime next;
+    SceneCatalog::RegisterAll(next);
+    SerializationData::currentData = SerializationData::Create();
+    next.LoadScene("LaunchScene");
+    next.Frame(kFrameSeconds);
+  }
   void RunFor(float seconds) {
     for (float t = 0.0f; t < seconds; t += kFrameSeconds) rt.Frame(kFrameSeconds);
   }

@@ -36,12 +36,13 @@ TEST_F(HazardTest, AHeavyLoadCarriedOffItsStandTakesTheStopperAwayOnce) {
 
 TEST_F(HazardTest, ATruckThatRunsIntoAHeavyLoadBlowsUp) {
   GameObject& cradle = Construction(kHeavyInCradle, {4.0f, kRoadY + 1.62f});
-  auto* load = cradle.GetComponentInChildren<ExplodeTrigger>();
+  // Held by reference: the load may be gone by the time it is looked at again.
+  Ref<ExplodeTrigger> load = cradle.GetComponentInChildren<ExplodeTrigger>();
   EXPECT_TRUE(load->gameObject().CompareTag("HeavyLoad")) << "a target for explosives, not for shots";
   Drive();
   Seconds(6.0f);
   EXPECT_TRUE(session->gameLose);
-  EXPECT_FALSE(load->canDestroy);
+  EXPECT_TRUE(!load || !load->canDestroy) << "the load went off";
 }
 
 TEST_F(HazardTest, TheExplosivePairOpensTheWayOnlyWhenBothStacksHaveGone) {

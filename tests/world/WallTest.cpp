@@ -36,9 +36,10 @@ class WallTest : public testing::WorldFixture {
     ram.GetComponent<Rigidbody2D>()->SetGravityScale(0.0f);
     return ram;
   }
+  // Until the time is up or the pushed object is gone (an explosives crate bursts).
   void Push(GameObject& o, float vx, float seconds) {
-    auto* body = o.GetComponent<Rigidbody2D>();
-    for (float t = 0.0f; t < seconds; t += kFrame) {
+    Ref<Rigidbody2D> body = o.GetComponent<Rigidbody2D>();
+    for (float t = 0.0f; t < seconds && body; t += kFrame) {
       body->SetVelocity({vx, 0.0f});
       body->SetAngularVelocity(0.0f);
       Frame();

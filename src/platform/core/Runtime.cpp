@@ -73,6 +73,13 @@ void Runtime::EndBuild() {
     if (c->IsAlive() && c->gameObject().activeInHierarchy()) AwakeComponent(*c);
   }
   awakeQueue_.clear();
+  ProcessDestroyQueueIfIdle();
+}
+
+bool Runtime::CanDestroyNow() const { return !inFrame_ && !destroying_ && buildDepth_ == 0 && awakeDepth_ == 0; }
+
+void Runtime::ProcessDestroyQueueIfIdle() {
+  if (CanDestroyNow()) ProcessDestroyQueue();
 }
 
 void Runtime::RegisterComponent(Component& c) {
@@ -81,14 +88,20 @@ void Runtime::RegisterComponent(Component& c) {
     awakeQueue_.push_back(&c);
   } else if (c.gameObject().activeInHierarchy()) {
     AwakeComponent(c);
+    ProcessDestroyQueueIfIdle();
   }
 }
 
 void Runtime::AwakeComponent(Component& c) {
   if (c.awoken_) return;
   c.awoken_ = true;
+  // An Awake that destroys its own object (a second services object standing
+  // aside) must not have it freed under its feet: outside a frame the
+  // destruction waits until the awakening is over.
+  ++awakeDepth_;
   c.Awake();
   if (c.IsAlive() && c.isActiveAndEnabled()) EnableComponent(c);
+  --awakeDepth_;
 }
 
 void Runtime::EnableComponent(Component& c) {
@@ -129,7 +142,7 @@ void Runtime::Destroy(GameObject* object, float delay) {
   }
   MarkDestroyed(*object);
   destroyQueue_.push_back(object);
-  if (!inFrame_ && !destroying_) ProcessDestroyQueue();
+  ProcessDestroyQueueIfIdle();
 }
 
 void Runtime::Destroy(Component* component) {
@@ -139,7 +152,7 @@ void Runtime::Destroy(Component* component) {
   component->EndLife();
   component->destroyQueued_ = true;
   componentDestroyQueue_.push_back(component);
-  if (!inFrame_ && !destroying_) ProcessDestroyQueue();
+  ProcessDestroyQueueIfIdle();
 }
 
 void Runtime::MarkDestroyed(GameObject& object) {

@@ -100,6 +100,10 @@ class Runtime {
   void FlushStarts();
   void MarkDestroyed(GameObject& object);
   void ProcessDestroyQueue();
+  // Outside a frame a destroy happens at once, unless a build or an Awake is
+  // still running on what it would free.
+  bool CanDestroyNow() const;
+  void ProcessDestroyQueueIfIdle();
   void SwitchScene(const std::string& name);
   void UpdateAsyncLoad();
 
@@ -119,6 +123,7 @@ class Runtime {
   std::shared_ptr<AsyncOperation> asyncLoad_;
   std::string asyncScene_;
   int buildDepth_ = 0;
+  int awakeDepth_ = 0;
   bool inFrame_ = false;
   bool destroying_ = false;
   bool quitRequested_ = false;

@@ -1,8 +1,12 @@
 #include "platform/render/Graphics.hpp"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -158,23 +162,71 @@ void Graphics::ToggleFullscreen() {
 
 void Graphics::RequestScreenshot(const std::string& path) { screenshotPath_ = path; }
 
+std::string Graphics::TakeScreenshotError() { return std::exchange(screenshotError_, std::string()); }
+
+namespace {
+
+// The PNG is made in memory and written in one go, so that a full disk or a
+// short write is seen: the image library ignores a failing close, which on a
+// full disk leaves an empty file behind a reported success.
+Sint64 SizeOfBytes(SDL_RWops* rw) { return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1)->size()); }
+Sint64 SeekNowhere(SDL_RWops* rw, Sint64, int) { return SizeOfBytes(rw); }
+size_t ReadNothing(SDL_RWops*, void*, size_t, size_t) { return 0; }
+size_t AppendBytes(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+  auto* bytes = static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1);
+  const auto* begin = static_cast<const uint8_t*>(data);
+  bytes->insert(bytes->end(), begin, begin + size * count);
+  return count;
+}
+int CloseBytes(SDL_RWops* rw) {
+  SDL_FreeRW(rw);
+  return 0;
+}
+
+bool EncodePng(SDL_Surface* shot, std::vector<uint8_t>& png) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return false;
+  rw->size = SizeOfBytes;
+  rw->seek = SeekNowhere;
+  rw->read = ReadNothing;
+  rw->write = AppendBytes;
+  rw->close = CloseBytes;
+  rw->hidden.unknown.data1 = &png;
+  return IMG_SavePNG_RW(shot, rw, 1) == 0 && !png.empty();
+}
+
+// Empty when written, else why not.
+std::string WriteWhole(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return std::strerror(errno);
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0;
+  const int code = errno;
+  const bool closed = std::fclose(f) == 0;
+  if (written && closed) return "";
+  return std::strerror(written ? errno : code);
+}
+
+}  // namespace
+
 bool Graphics::SaveScreenshotNow(const std::string& path, std::string* error) {
   auto fail = [&](const std::string& why) {
-    if (error) *error = why;
+    if (error) *error = "cannot write screenshot " + path + ": " + why;
     return false;
   };
   if (!renderer_) return fail("there is no renderer");
   // Read back as plain RGB: a screenshot is opaque whatever the target's alpha says.
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 24, SDL_PIXELFORMAT_RGB24);
-  if (!shot) return fail(SdlError("no memory for the screenshot"));
-  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0;
-  std::string why = ok ? "" : SdlError("the frame could not be read");
-  if (ok && IMG_SavePNG(shot, path.c_str()) != 0) {
-    ok = false;
-    why = SdlError(("the screenshot could not be written to " + path).c_str());
-  }
+  if (!shot) return fail(SdlError("no memory for it"));
+  std::string why;
+  std::vector<uint8_t> png;
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) != 0)
+    why = SdlError("the frame could not be read");
+  else if (!EncodePng(shot, png))
+    why = SdlError("it could not be encoded");
+  else
+    why = WriteWhole(path, png);
   SDL_FreeSurface(shot);
-  return ok ? true : fail(why);
+  return why.empty() ? true : fail(why);
 }
 
 Color Graphics::ReadPixel(int x, int y) {
@@ -210,7 +262,7 @@ void Graphics::Present() {
   if (!renderer_) return;
   if (!screenshotPath_.empty()) {
     std::string problem;
-    if (!SaveScreenshotNow(screenshotPath_, &problem)) std::fprintf(stderr, "helihaul: %s\n", problem.c_str());
+    if (!SaveScreenshotNow(screenshotPath_, &problem)) screenshotError_ = problem;
     screenshotPath_.clear();
   }
   if (headless_) {

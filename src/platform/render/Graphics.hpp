@@ -40,6 +40,8 @@ class Graphics : public EngineModule {
 
   // Saved as PNG when the next frame is presented, showing exactly that frame.
   void RequestScreenshot(const std::string& path);
+  // Why the last requested screenshot could not be written, cleared; empty when it was.
+  std::string TakeScreenshotError();
   // Saves what has been drawn so far this frame; false with a reason on failure.
   bool SaveScreenshotNow(const std::string& path, std::string* error = nullptr);
 
@@ -81,6 +83,7 @@ class Graphics : public EngineModule {
   bool videoInitialised_ = false;
   std::string title_;
   std::string screenshotPath_;
+  std::string screenshotError_;
 };
 
 }  // namespace hh

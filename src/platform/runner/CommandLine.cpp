@@ -36,13 +36,17 @@ std::optional<long long> ToInteger(std::string_view text) {
   return value;
 }
 
+// Plain decimals only, as a player types them ("4", "2.5", ".5"): no sign,
+// exponent, hexadecimal or blanks, which strtod would take silently.
 std::optional<double> ToNumber(std::string_view text) {
-  std::string copy(text);
-  if (copy.empty()) return std::nullopt;
-  char* end = nullptr;
-  double value = std::strtod(copy.c_str(), &end);
-  if (end != copy.c_str() + copy.size() || !std::isfinite(value)) return std::nullopt;
-  return value;
+  bool digit = false, point = false;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') digit = true;
+    else if (c == '.' && !point) point = true;
+    else return std::nullopt;
+  }
+  if (!digit) return std::nullopt;
+  return std::strtod(std::string(text).c_str(), nullptr);
 }
 
 long long IntegerIn(const std::string& flag, std::string_view text, long long min, long long max) {
@@ -55,11 +59,13 @@ long long IntegerIn(const std::string& flag, std::string_view text, long long mi
   return *v;
 }
 
+// Seconds of game time, held to as many frames as --frames allows.
 double PositiveNumber(const std::string& flag, std::string_view text, bool allowZero) {
   std::optional<double> v = ToNumber(text);
-  if (!v) throw RunError::Usage(flag + " must be a number, got " + Quoted(text));
-  if (*v < 0.0 || (!allowZero && *v == 0.0))
-    throw RunError::Usage(flag + " must be " + (allowZero ? "0 or more" : "more than 0") + ", got " + std::string(text));
+  if (!v) throw RunError::Usage(flag + " must be a number such as 4 or 2.5, got " + Quoted(text));
+  if ((!allowZero && *v == 0.0) || *v > CommandLine::kMaxSeconds)
+    throw RunError::Usage(flag + " must be " + (allowZero ? "0 or more" : "more than 0") + " and at most " +
+                          std::to_string(CommandLine::kMaxSeconds) + ", got " + std::string(text));
   return *v;
 }
 

@@ -26,6 +26,8 @@ class CommandLine {
   static constexpr int kMaxLevel = 99;
   static constexpr int kFirstDay = 1;
   static constexpr int kLastDay = 366;
+  // The longest run --seconds takes: as many 1/60 s frames as --frames takes.
+  static constexpr int kMaxSeconds = 2147483647 / 60;
 };
 
 }  // namespace hh

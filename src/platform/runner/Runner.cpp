@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -37,10 +38,21 @@ constexpr const char* kProgram = "helihaul: ";
 constexpr float kFirstWindowFrameSeconds = 1.0f / 60.0f;
 constexpr double kMicrosecondsPerSecond = 1e6;
 
-// One line on stderr, whatever the message holds.
+// One line on stderr, whatever the message holds: a script line or a file
+// name may carry bytes that would move the cursor or recolour the terminal.
 void PrintProblem(const std::string& message) {
-  std::string line = message;
-  std::replace(line.begin(), line.end(), '\n', ' ');
+  std::string line;
+  for (unsigned char c : message) {
+    if (c == '\n' || c == '\t') {
+      line += ' ';
+    } else if (c < 0x20 || c == 0x7f) {
+      char escaped[sizeof "\\xff"];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+      line += escaped;
+    } else {
+      line += static_cast<char>(c);
+    }
+  }
   std::cerr << kProgram << line << std::endl;
 }
 
@@ -96,6 +108,10 @@ int Runner::Main(int argc, char** argv, const GameSetup& game) {
 }
 
 int Runner::Main(const std::vector<std::string>& args, const GameSetup& game) {
+  // A file-size limit must not kill the game at a save with no word: with
+  // the signal ignored the write fails, and a failed save is reported and
+  // retried like one on a full disk.
+  std::signal(SIGXFSZ, SIG_IGN);
   RunOptions options;
   try {
     options = CommandLine::Parse(args);
@@ -166,6 +182,13 @@ void Runner::Start() {
     std::string problem;
     if (!Storage::SetDataDir(options_.dataDir, &problem))
       throw RunError::Usage("cannot use --data-dir " + options_.dataDir + ": " + problem);
+  }
+  // Two games saving into one folder would each replace the other's files.
+  // The second one still plays (a tool's screenshot run, a double start),
+  // but writes nothing there.
+  if (std::string problem; !Storage::LockDataDir(&problem)) {
+    PrintProblem(problem + "; this one plays without saving");
+    Storage::RefuseWrites(problem);
   }
   Uint32 flags = options_.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
   session_ = std::make_unique<Session>(flags);
@@ -289,6 +312,7 @@ bool Runner::Step() {
   BeforeFrame(dt);
   s.runtime.SetRendering(ShouldDraw());
   s.runtime.Frame(dt);
+  if (std::string problem = s.graphics->TakeScreenshotError(); !problem.empty()) throw RunError::Failure(problem);
   // One frame can be asked for under several names (a timed picture and a script's).
   for (size_t i = 1; i < s.shotsThisFrame.size(); ++i) {
     std::error_code ec;
@@ -312,8 +336,7 @@ void Runner::Finish(const std::vector<std::string>& errors) {
     s.graphics->frozen().Forget();
     s.runtime.RenderFrame();
     std::string problem;
-    if (!s.graphics->SaveScreenshotNow(options_.screenshot, &problem))
-      throw RunError::Failure("cannot write screenshot " + options_.screenshot + ": " + problem);
+    if (!s.graphics->SaveScreenshotNow(options_.screenshot, &problem)) throw RunError::Failure(problem);
   }
   for (double t : s.pendingShotTimes)
     std::cerr << kProgram << "the run ended before --screenshot-at " << t << std::endl;

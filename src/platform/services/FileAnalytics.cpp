@@ -1,6 +1,5 @@
 #include "FileAnalytics.hpp"
 
-#include <fstream>
 #include <iostream>
 
 #include <nlohmann/json.hpp>
@@ -27,12 +26,11 @@ void FileAnalytics::LogEvent(const std::string& name, const std::string& paramNa
 }
 
 void FileAnalytics::Append(const std::string& line) {
-  std::ofstream out(Storage::Path(fileName_), std::ios::binary | std::ios::app);
   // One write per line, so that a crash leaves at worst a torn last line.
-  if (out) out << line + "\n";
-  if (out.flush()) return;
+  std::string error;
+  if (Storage::Append(fileName_, line + "\n", &error)) return;
   if (!warned_) {
-    std::cerr << "analytics: cannot append to " << (Storage::DataDir() / fileName_).string() << std::endl;
+    std::cerr << "analytics: " << error << std::endl;
     warned_ = true;
   }
 }

@@ -73,11 +73,47 @@ std::string ValueText(const SaveMember& m, const SerializationData& r) {
 
 // ---- reading ----
 
-std::string Describe(const Json& j) {
-  std::string text = j.dump();
-  constexpr size_t kShown = 40;
+// Enough to recognise a value in a message; a 50 MB key must not become a 50 MB line.
+constexpr size_t kShown = 40;
+
+std::string Shortened(std::string text) {
   if (text.size() > kShown) text = text.substr(0, kShown) + "...";
   return text;
+}
+
+std::string Describe(const Json& j) {
+  // Containers are not spelled out: dumping a deep one is as costly as the file.
+  if (j.is_array()) return "a list of " + std::to_string(j.size());
+  if (j.is_object()) return "an object of " + std::to_string(j.size()) + " fields";
+  return Shortened(j.dump(-1, ' ', true, Json::error_handler_t::replace));
+}
+
+// The record nests three deep (the object, the part grid, its rows). Deeper
+// input is refused before it is parsed, so that no parser recursion or
+// teardown of a huge tree ever sees it.
+constexpr int kMaxDepth = 8;
+
+bool DepthWithin(const std::string& text, std::string& error) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+      continue;
+    }
+    if (c == '"') inString = true;
+    else if (c == '[' || c == '{') {
+      if (++depth > kMaxDepth) {
+        error = "nested deeper than " + std::to_string(kMaxDepth) + " levels at byte " + std::to_string(i);
+        return false;
+      }
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return true;
 }
 
 bool Int32(const Json& j, const std::string& where, int32_t& out, std::string& error) {
@@ -180,10 +216,11 @@ std::string SaveRecordJson::Format(const SerializationData& record) {
 }
 
 bool SaveRecordJson::Parse(const std::string& text, SerializationData& record, std::string& error) {
+  if (!DepthWithin(text, error)) return false;
   Json j;
   try {
     j = Json::parse(text);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // a syntax error, or a number no double holds
     // Drop the library's "[json.exception.parse_error.101] " tag.
     std::string what = e.what();
     size_t tag = what.find("] ");
@@ -196,7 +233,7 @@ bool SaveRecordJson::Parse(const std::string& text, SerializationData& record, s
   }
   for (const auto& [key, value] : j.items()) {
     if (SaveRecordLayout::Find(key) < 0) {
-      error = "unknown field \"" + key + "\"";
+      error = "unknown field " + Json(Shortened(key)).dump(-1, ' ', true, Json::error_handler_t::replace);
       return false;
     }
   }

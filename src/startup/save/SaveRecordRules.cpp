@@ -1,8 +1,13 @@
 #include "startup/save/SaveRecordRules.hpp"
 
 #include <cmath>
+#include <iostream>
 #include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string_view>
+
+#include "platform/device/Resources.hpp"
 
 #include "startup/save/SerializationData.hpp"
 
@@ -45,6 +50,12 @@ class Pass {
     if (repair_) v = fallback;
   }
 
+  void Owned(Field name, bool& owned) {
+    if (owned) return;
+    Note(name, "helicopter 0 is free and always owned");
+    if (repair_) owned = true;
+  }
+
   void Volume(Field name, float& v, float fallback) {
     if (std::isfinite(v)) return;
     Note(name, "the volume is not a number");
@@ -67,11 +78,13 @@ class Pass {
 void Walk(SerializationData& r, Pass& p) {
   const SerializationData d;
   const int lastHelicopter = SerializationData::kHelicopterCount - 1;
+  const int lastColour = SaveRecordRules::ColourCount() - 1;
   p.Int({"gameStarts"}, r.gameStarts, d.gameStarts, 0, kNoLimit);
+  p.Owned({"helicoptersUnlocked", 0}, r.helicoptersUnlocked[0]);
   for (int h = 0; h < SerializationData::kHelicopterCount; ++h)
     for (int c = 0; c < SerializationData::kPartColumns; ++c)
       p.Int({"helicopterParts", h, c}, r.helicopterParts[h][c], d.helicopterParts[h][c], 0,
-            SaveRecordRules::kLastColour);
+            lastColour);
   p.Int({"currentLevel"}, r.currentLevel, d.currentLevel, kBackToMenuLevel, SaveRecordRules::kLastLevel);
   p.Day({"lastDay1"}, r.lastDay1, d.lastDay1);
   p.Day({"lastDay2"}, r.lastDay2, d.lastDay2);
@@ -89,6 +102,21 @@ void Walk(SerializationData& r, Pass& p) {
 }
 
 }  // namespace
+
+int SaveRecordRules::ColourCount() {
+  static const int count = [] {
+    constexpr const char* kPalette = "helicopters/palette.json";
+    std::optional<std::string> text = Resources::ReadText(kPalette);
+    nlohmann::json palette = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (palette.is_object() && palette.contains("colors") && palette["colors"].is_array() &&
+        palette["colors"].size() >= static_cast<size_t>(kFallbackColourCount))
+      return static_cast<int>(palette["colors"].size());
+    std::cerr << "save: " << kPalette << " not found or not a palette; part colours are kept to 0.."
+              << kFallbackColourCount - 1 << "\n";
+    return kFallbackColourCount;
+  }();
+  return count;
+}
 
 std::string SaveRecordRules::FirstProblem(const SerializationData& record) {
   SerializationData copy = record;

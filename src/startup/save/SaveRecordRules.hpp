@@ -16,7 +16,11 @@ class SaveRecordRules {
   static constexpr int kLastConsentStatus = 4;
   static constexpr int kLastDayOfYear = 366;
   static constexpr int kMostStars = 3;
-  static constexpr int kLastColour = 17;
+  // The colours a part can take are the garage's palette, read from
+  // data/helicopters/palette.json once; a game without it falls back to the
+  // 18 colours every release has had.
+  static int ColourCount();
+  static constexpr int kFallbackColourCount = 18;
 
   // The first field out of range, as "levels[3]: 4 is outside 0..3", or "".
   static std::string FirstProblem(const SerializationData& record);

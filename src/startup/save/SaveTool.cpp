@@ -1,10 +1,8 @@
 #include "startup/save/SaveTool.hpp"
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <optional>
 #include <ostream>
-#include <sstream>
 
 #include "platform/device/Storage.hpp"
 #include "startup/save/NrbfReader.hpp"
@@ -51,8 +49,29 @@ bool UseDataDir(const Options& o, std::string& error) {
   return o.dataDir.empty() || Serializer::SetDataDir(o.dataDir, &error);
 }
 
+// One line, whatever the input put into the message: control bytes are
+// spelled out and a very long message is cut.
+std::string OneLine(const std::string& text) {
+  constexpr size_t kLongestLine = 300;
+  std::string line;
+  for (unsigned char c : text) {
+    if (line.size() >= kLongestLine) {
+      line += "...";
+      break;
+    }
+    if (c < 0x20 || c == 0x7f) {
+      char escaped[sizeof "\\xff"];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+      line += escaped;
+    } else {
+      line += static_cast<char>(c);
+    }
+  }
+  return line;
+}
+
 int Problem(std::ostream& err, const std::string& line) {
-  err << "save: " << line << "\n";
+  err << "save: " << OneLine(line) << "\n";
   return SaveTool::kProblem;
 }
 
@@ -81,16 +100,26 @@ int SaveTool::Show(const std::vector<std::string>& args, std::ostream& out, std:
   if (!UseDataDir(o, error)) return Problem(err, error);
   const std::string path = Serializer::SavePath();
   const std::string name(Serializer::fileName.substr(1));
-  if (!Storage::Exists(name)) {
+  if (!Storage::Present(name)) {
     err << "save: no save file at " << path << " (the game would start with a fresh record)\n";
     return kNoSave;
   }
-  std::optional<std::vector<uint8_t>> bytes = Storage::ReadBytes(name);
-  if (!bytes) return Problem(err, "cannot read " + path);
-  NrbfReader::Result result = NrbfReader::Read(*bytes);
-  if (!result.ok) return Problem(err, path + " is not a readable save: " + result.error);
-  out << SaveRecordJson::Format(result.record);
-  return kOk;
+  // The same read as the game's, with its size limit: what the game would
+  // refuse is refused here in the same words.
+  SerializationData record;
+  switch (Serializer::ReadFile(name, record, error)) {
+    case ReadResult::ok:
+      out << SaveRecordJson::Format(record);
+      return kOk;
+    case ReadResult::missing:
+      err << "save: no save file at " << path << " (the game would start with a fresh record)\n";
+      return kNoSave;
+    case ReadResult::cannotOpen:
+      return Problem(err, error);
+    case ReadResult::unreadable:
+      break;
+  }
+  return Problem(err, path + " is not a readable save: " + error);
 }
 
 int SaveTool::Import(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -99,13 +128,23 @@ int SaveTool::Import(const std::vector<std::string>& args, std::ostream& out, st
   if (!ParseOptions(args, o, error)) return Problem(err, error + "; " + kUsage);
   if (o.positional.size() != 1) return Problem(err, "import takes one JSON file; " + std::string(kUsage));
   const std::string& jsonPath = o.positional[0];
-  std::ifstream in(jsonPath, std::ios::binary);
-  if (!in) return Problem(err, "cannot read " + jsonPath);
-  std::ostringstream text;
-  text << in.rdbuf();
+  // A record's JSON is a few kilobytes; the game's limit for a save file is
+  // far more than enough, and it keeps /dev/zero from filling memory.
+  std::vector<uint8_t> bytes;
+  switch (Storage::ReadFileLimited(jsonPath, Serializer::kMaxFileBytes, bytes, &error)) {
+    case Storage::ReadStatus::ok:
+      break;
+    case Storage::ReadStatus::tooLarge:
+      return Problem(err, jsonPath + " holds more than " + std::to_string(Serializer::kMaxFileBytes) +
+                              " bytes, more than any save");
+    default:
+      return Problem(err, error);
+  }
   SerializationData record;
-  if (!SaveRecordJson::Parse(text.str(), record, error)) return Problem(err, jsonPath + ": " + error);
+  if (!SaveRecordJson::Parse(std::string(bytes.begin(), bytes.end()), record, error))
+    return Problem(err, jsonPath + ": " + error);
   if (!UseDataDir(o, error)) return Problem(err, error);
+  if (!Storage::LockDataDir(&error)) return Problem(err, error);
   if (!Serializer::WriteRecord(record, error)) return Problem(err, error);
   err << "save: wrote " << Serializer::SavePath() << "\n";
   return kOk;

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <ctime>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <vector>
@@ -25,7 +24,13 @@ constexpr const char* kLogPrefix = "save: ";
 constexpr size_t kStampSize = sizeof "YYYYMMDD-HHMMSS";
 
 SaveNotice gNotice = SaveNotice::none;
+LoadOutcome gLastLoad = LoadOutcome::noFile;
 bool gSaveFailureReported = false;
+// Set when the save file is there but cannot be opened: writing over it
+// would destroy progress the player may still get back.
+bool gSavingBlocked = false;
+std::string gLastSaveError;
+std::vector<std::function<void()>> gAfterNextSave;
 bool gInterrupted = false;
 // Reused between saves so that a save allocates little once warmed up.
 std::vector<uint8_t> gNewBytes;
@@ -35,26 +40,25 @@ std::string BackupName() { return SaveName() + std::string(Serializer::kBackupSu
 
 // Reads and checks a save file. For loading, an out-of-range field is mended
 // and reported rather than failing the whole record.
-bool ReadRecord(const std::string& name, SerializationData& record, std::string& error, bool mend) {
-  std::error_code ec;
-  uintmax_t size = std::filesystem::file_size(Storage::Path(name), ec);
-  if (ec) {
-    error = "cannot read " + name + ": " + ec.message();
-    return false;
+ReadResult ReadRecord(std::string_view name, SerializationData& record, std::string& error, bool mend) {
+  std::vector<uint8_t> bytes;
+  switch (Storage::ReadLimited(name, Serializer::kMaxFileBytes, bytes, &error)) {
+    case Storage::ReadStatus::ok:
+      break;
+    case Storage::ReadStatus::missing:
+      return ReadResult::missing;
+    case Storage::ReadStatus::cannotOpen:
+    case Storage::ReadStatus::readError:
+      return ReadResult::cannotOpen;
+    case Storage::ReadStatus::tooLarge:
+      error = std::string(name) + " holds more than " + std::to_string(Serializer::kMaxFileBytes) +
+              " bytes, more than any save";
+      return ReadResult::unreadable;
   }
-  if (size > Serializer::kMaxFileBytes) {
-    error = name + " holds " + std::to_string(size) + " bytes, more than any save";
-    return false;
-  }
-  std::optional<std::vector<uint8_t>> bytes = Storage::ReadBytes(name);
-  if (!bytes) {
-    error = "cannot read " + name;
-    return false;
-  }
-  NrbfReader::Result result = NrbfReader::Read(*bytes);
+  NrbfReader::Result result = NrbfReader::Read(bytes);
   if (!result.ok) {
     error = result.error;
-    return false;
+    return ReadResult::unreadable;
   }
   std::string mended;
   int n = mend ? SaveRecordRules::Repair(result.record, &mended) : 0;
@@ -62,7 +66,7 @@ bool ReadRecord(const std::string& name, SerializationData& record, std::string&
     std::cerr << kLogPrefix << name << ": " << n << " value(s) out of range set back to the default (first " << mended
               << ")\n";
   record = result.record;
-  return true;
+  return ReadResult::ok;
 }
 
 // The backup takes a second name for the current file: no copy and no flush,
@@ -107,10 +111,17 @@ bool Serializer::WriteRecord(const SerializationData& record, std::string& error
   gInterrupted = false;
   // Only a file that still reads is worth keeping: a broken one must not
   // push out a backup that works. Between the two steps there is briefly no
-  // backup, never no save.
+  // backup, never no save. A file that cannot even be opened may be whole:
+  // it is not replaced.
   SerializationData previous;
-  std::string unreadable;
-  if (Storage::Exists(SaveName()) && ReadRecord(SaveName(), previous, unreadable, false)) {
+  std::string problem;
+  ReadResult existing = Storage::Present(SaveName()) ? ReadRecord(SaveName(), previous, problem, false)
+                                                      : ReadResult::missing;
+  if (existing == ReadResult::cannotOpen) {
+    error = problem + "; the save is left as it is";
+    return false;
+  }
+  if (existing == ReadResult::ok) {
     if (!Storage::Delete(BackupName(), &error)) return false;
     if (!Step(SaveStep::OldBackupRemoved)) return false;
     if (!MakeBackup(error)) return false;
@@ -124,10 +135,19 @@ bool Serializer::WriteRecord(const SerializationData& record, std::string& error
 void Serializer::SaveData() {
   gameSave = SerializationData::currentData;
   std::string error;
+  if (gSavingBlocked) {
+    gLastSaveError = "the save file could not be opened at launch; nothing is saved over it";
+    return;  // the player was told once, at launch
+  }
   if (WriteRecord(*gameSave, error)) {
     gSaveFailureReported = false;
+    gLastSaveError.clear();
+    std::vector<std::function<void()>> actions = std::move(gAfterNextSave);
+    gAfterNextSave.clear();
+    for (auto& action : actions) action();
     return;
   }
+  gLastSaveError = gInterrupted ? "the save was interrupted" : error;
   if (gInterrupted) return;
   // Play goes on with the record in memory; the next save moment tries again.
   if (!gSaveFailureReported) {
@@ -137,13 +157,69 @@ void Serializer::SaveData() {
   }
 }
 
+void Serializer::BlockSaving(const std::string& why) {
+  std::cerr << kLogPrefix << why << "; playing without saving, so that it is not overwritten\n";
+  Adopt(SerializationData{});
+  gLastLoad = LoadOutcome::cannotOpen;
+  gNotice = SaveNotice::cannotOpen;
+  gSavingBlocked = true;
+}
+
+void Serializer::RestoreBackup() {
+  SerializationData record;
+  std::string backupError;
+  ReadResult backup = ReadRecord(BackupName(), record, backupError, true);
+  if (backup == ReadResult::ok) {
+    Adopt(record);
+    gLastLoad = LoadOutcome::fromBackup;
+    gNotice = SaveNotice::loadFailedRecoveredFromBackup;
+    // Until the save file is back, the next launch would have only the
+    // backup, and the second save after this one would replace it.
+    std::string writeError;
+    if (!WriteRecord(record, writeError))
+      std::cerr << kLogPrefix << "could not put the backup back in place: " << writeError << "\n";
+    std::cerr << kLogPrefix << "progress restored from " << BackupName() << "\n";
+    return;
+  }
+  if (backup == ReadResult::cannotOpen) {
+    // The backup may be whole behind its permissions: nothing may replace it.
+    BlockSaving(BackupName() + " cannot be opened (" + backupError + ")");
+    return;
+  }
+  if (backup != ReadResult::missing)
+    std::cerr << kLogPrefix << "the backup cannot be read either (" << backupError << ")\n";
+  Adopt(SerializationData{});
+  gLastLoad = LoadOutcome::fresh;
+  gNotice = SaveNotice::loadFailedFresh;
+}
+
 void Serializer::LoadData() {
-  if (!Storage::Exists(SaveName())) return;
+  gSavingBlocked = false;
+  if (!Storage::Present(SaveName())) {
+    // A recovery killed between setting the bad file aside and putting the
+    // backup back leaves only the backup: it is the player's progress.
+    gLastLoad = LoadOutcome::noFile;
+    if (Storage::Present(BackupName())) {
+      std::cerr << kLogPrefix << SavePath() << " is missing but its backup is there\n";
+      RestoreBackup();
+    }
+    return;
+  }
   SerializationData record;
   std::string error;
-  if (ReadRecord(SaveName(), record, error, true)) {
-    Adopt(record);
-    return;
+  switch (ReadRecord(SaveName(), record, error, true)) {
+    case ReadResult::ok:
+      Adopt(record);
+      gLastLoad = LoadOutcome::loaded;
+      return;
+    case ReadResult::missing:  // gone between the two looks: as if it never was
+      gLastLoad = LoadOutcome::noFile;
+      return;
+    case ReadResult::cannotOpen:
+      BlockSaving(SaveName() + " cannot be opened (" + error + ")");
+      return;
+    case ReadResult::unreadable:
+      break;
   }
 
   std::string kept = CorruptName();
@@ -153,22 +229,7 @@ void Serializer::LoadData() {
   else
     std::cerr << kLogPrefix << SavePath() << " cannot be read (" << error << ") nor kept aside (" << renameError
               << ")\n";
-
-  std::string backupError;
-  if (Storage::Exists(BackupName()) && ReadRecord(BackupName(), record, backupError, true)) {
-    Adopt(record);
-    gNotice = SaveNotice::loadFailedRecoveredFromBackup;
-    // Until the save file is back, the next launch would find no file and
-    // start afresh, losing what the backup just gave back.
-    std::string writeError;
-    if (!WriteRecord(record, writeError))
-      std::cerr << kLogPrefix << "could not put the backup back in place: " << writeError << "\n";
-    std::cerr << kLogPrefix << "progress restored from " << BackupName() << "\n";
-    return;
-  }
-  if (!backupError.empty()) std::cerr << kLogPrefix << "the backup cannot be read either (" << backupError << ")\n";
-  Adopt(SerializationData{});
-  gNotice = SaveNotice::loadFailedFresh;
+  RestoreBackup();
 }
 
 void Serializer::DeleteData() {
@@ -179,7 +240,17 @@ void Serializer::DeleteData() {
   }
 }
 
-bool Serializer::SaveFileExists() { return Storage::Exists(SaveName()); }
+bool Serializer::SaveFileExists() { return Storage::Present(SaveName()); }
+
+LoadOutcome Serializer::lastLoad() { return gLastLoad; }
+
+ReadResult Serializer::ReadFile(std::string_view name, SerializationData& record, std::string& error) {
+  return ReadRecord(name, record, error, false);
+}
+
+const std::string& Serializer::LastSaveError() { return gLastSaveError; }
+
+void Serializer::AfterNextSave(std::function<void()> action) { gAfterNextSave.push_back(std::move(action)); }
 
 std::string Serializer::DataDir() { return Storage::DataDir().string(); }
 

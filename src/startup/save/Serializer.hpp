@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,20 @@ enum class SaveNotice : uint8_t {
   loadFailedRecoveredFromBackup,  // the save could not be read; the previous one was
   loadFailedFresh,                // neither the save nor its backup could be read
   saveFailed,                     // progress could not be written; it is kept in memory
+  cannotOpen,                     // the save is there but cannot be opened; nothing is saved over it
 };
+
+// What the launch's read of the save file found.
+enum class LoadOutcome : uint8_t {
+  noFile,         // neither the save nor its backup is there
+  loaded,         // the save file
+  fromBackup,     // the save was missing or unreadable; its backup is the record now
+  fresh,          // neither could be read; a fresh record
+  cannotOpen,     // the save is there but cannot be opened; a fresh record, and no saving
+};
+
+// How reading one save file went.
+enum class ReadResult : uint8_t { ok, missing, cannotOpen, unreadable };
 
 // The steps of one save, in order. A test can stop a save after any of them
 // to play the process dying there; the new file itself is written beside the
@@ -46,6 +60,13 @@ class Serializer {
   static void DeleteData();
 
   static bool SaveFileExists();
+  static LoadOutcome lastLoad();
+  // Reads and checks a save file of the data directory without mending it.
+  static ReadResult ReadFile(std::string_view name, SerializationData& record, std::string& error);
+  // Why the last save did not reach the file; empty once one has.
+  static const std::string& LastSaveError();
+  // Runs once, right after the next save that reaches the file.
+  static void AfterNextSave(std::function<void()> action);
   // The platform's persistent-data directory, as the storage layer keeps it.
   static std::string DataDir();
   static bool SetDataDir(const std::string& dir, std::string* error = nullptr);
@@ -65,6 +86,9 @@ class Serializer {
 
  private:
   static bool Step(SaveStep step);
+  static void RestoreBackup();
+  // A file of the save cannot be opened: play from a fresh record in memory, write nothing.
+  static void BlockSaving(const std::string& why);
 };
 
 }  // namespace hh

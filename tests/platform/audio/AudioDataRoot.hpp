@@ -13,7 +13,8 @@
 namespace hh::test {
 
 inline void PutLittleEndian(std::string& out, uint64_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+  // Past the eighth byte there is nothing left to shift in (and shifting by 64 is undefined).
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>(i < 8 ? (v >> (8 * i)) & 0xFF : 0));
 }
 
 // A 16-bit PCM WAV of the given length, a quiet ramp so that it is not all zeros.

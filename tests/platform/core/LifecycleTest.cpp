@@ -142,6 +142,26 @@ TEST_F(LifecycleTest, DestroyFromOnDestroyOutsideAFrameJoinsTheSamePass) {
   EXPECT_TRUE(rt.objects().empty());
 }
 
+// A second services object destroys itself in its Awake; outside a frame
+// (scene builds, objects made between frames) the object must outlive that
+// Awake and go right after it.
+TEST_F(LifecycleTest, AnObjectThatDestroysItselfInAwakeGoesOnlyAfterTheAwake) {
+  class StandAside : public Component {
+   public:
+    void Awake() override {
+      Destroy(&gameObject());
+      gLog.push_back(gameObject().name + " still here after its Destroy");
+    }
+    void OnDestroy() override { gLog.push_back(gameObject().name + " gone"); }
+  };
+  rt.RegisterScene("S", [](Runtime& r) { r.CreateObject("built")->AddComponent<StandAside>(); });
+  rt.LoadScene("S");
+  rt.CreateObject("made")->AddComponent<StandAside>();
+  EXPECT_EQ(gLog, (std::vector<std::string>{"built still here after its Destroy", "built gone",
+                                            "made still here after its Destroy", "made gone"}));
+  EXPECT_TRUE(rt.objects().empty());
+}
+
 TEST_F(LifecycleTest, SceneChangeKeepsTheSurvivorAndDestroysTheRest) {
   Ref<GameObject> survivorChild, other;
   rt.RegisterScene("A", [&](Runtime& r) {
