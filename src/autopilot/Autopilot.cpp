@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include "helicopter/HandlerTrigger.hpp"
 #include "helicopter/HelicopterActivator.hpp"
+#include "helicopter/HelicopterController.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/input/Input.hpp"
@@ -72,7 +75,11 @@ std::unique_ptr<Pilot> Autopilot::Make(const RunOptions& options, Pilot::Control
   if (!plan)
     throw RunError::Usage("--autopilot: level " + std::to_string(*options.level) + " has no walkthrough (" +
                           Walkthrough::FileName(*options.level) + ")");
-  return std::make_unique<Autopilot>(std::move(*plan), std::move(controls));
+  auto pilot = std::make_unique<Autopilot>(std::move(*plan), std::move(controls));
+  // Writing a walkthrough is easier with each step's end in view.
+  const char* trace = std::getenv("HELIHAUL_AUTOPILOT_TRACE");
+  pilot->trace_ = trace && *trace && std::string(trace) != "0";
+  return pilot;
 }
 
 Autopilot::Autopilot(Walkthrough plan, Pilot::Controls controls) : plan_(std::move(plan)), controls_(std::move(controls)) {}
@@ -108,6 +115,18 @@ void Autopilot::AfterFrame(float deltaSeconds) {
 }
 
 void Autopilot::Next() {
+  if (trace_ && controls_.screen.log) {
+    char line[256];
+    const HelicopterActivator* driver = Driver();
+    const Vec2 heli = driver && driver->currentHelicopter ? driver->currentHelicopter->transform().position() : Vec2{};
+    GameObject* o = controls_.runtime.FindByName(kVehicleManager);
+    VehicleManager* manager = o ? o->GetComponent<VehicleManager>() : nullptr;
+    const float vehicle = manager && manager->vehicle ? manager->vehicle->transform().position().x : 0.0f;
+    played_ += elapsed_;
+    std::snprintf(line, sizeof line, "autopilot: %7.2f s step %zu done in %.2f s (%s): helicopter (%.2f, %.2f), vehicle x %.2f",
+                  played_, index_ + 1, elapsed_, plan_.steps[index_].Describe().c_str(), heli.x, heli.y, vehicle);
+    controls_.screen.log(line);
+  }
   ++index_;
   phase_ = 0;
   tapPhase_ = 0;

@@ -60,6 +60,8 @@ class Autopilot : public Pilot {
   double sincePlan_ = -1.0;     // seconds since the last step; < 0 while steps remain
   Ref<GameObject> target_;      // catch: the load chosen
   bool finished_ = false;
+  bool trace_ = false;   // a line on the log as each step ends
+  double played_ = 0.0;  // seconds of the steps done, for the trace
 };
 
 }  // namespace hh

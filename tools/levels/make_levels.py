@@ -38,6 +38,9 @@ Layout steps; each adjustment acts on the object the last "place" made:
   {"op": "jeepTrigger", "speedArea": [s, t]}         register the jeep trigger, speed area at (s, t)
   {"op": "goal"}                                     move the flag to the file's goal
 
+Each laid-out level has its own module, layouts/levelNN.py (see layouts/__init__.py);
+the others get a rolling road and only their flag.
+
 Usage: tools/levels/make_levels.py [--check]   (--check: report files that differ, write nothing)
 """
 import json
@@ -46,7 +49,7 @@ import pathlib
 import random
 import sys
 
-import given_levels
+import importlib
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 LEVELS = ROOT / "data" / "levels"
@@ -224,22 +227,44 @@ def water_level(level, table):
     return {"ground": [shore, island], "goal": {"childX": child_x}}
 
 
-def given_ground_level(level, table):
-    """A level of given_levels.py: its own road, lose areas and layout."""
-    flag_x, flag_y = GOALS[level]
-    surface, lose_areas, layout, *shelves = given_levels.GROUND[level](table["levelMaxBorders"] + RUN_OUT)
-    ground = split_ground(surface) + [[[rounded(x), rounded(y)] for x, y in shelf] for shelf in sum(shelves, [])]
-    return {"ground": ground, "goal": {"flag": [flag_x, flag_y]}, "loseAreas": lose_areas, "layout": layout}
+def laid_out(level):
+    """The level's module in layouts/, or None while it holds only its flag."""
+    try:
+        return importlib.import_module(f"layouts.level{level:02d}")
+    except ModuleNotFoundError as e:
+        if e.name != f"layouts.level{level:02d}":
+            raise
+        return None
+
+
+def outlines(shapes):
+    return [[[rounded(x), rounded(y)] for x, y in shape] for shape in shapes]
+
+
+def laid_out_level(level, table, module):
+    """A level of layouts/: its own road (or the standard water), lose areas, shelves and layout."""
+    built = module.build(table["levelMaxBorders"] + RUN_OUT)
+    if table["terrain"] == WATER:
+        body = water_level(level, table)
+        body["ground"] += outlines(built.get("shelves", []))
+    else:
+        flag_x, flag_y = GOALS[level]
+        ground = split_ground(built["surface"]) + outlines(built.get("shelves", []))
+        body = {"ground": ground, "goal": {"flag": [flag_x, flag_y]}}
+    body["loseAreas"] = built.get("loseAreas", [])
+    body["layout"] = built["layout"]
+    return body
 
 
 def level_file(level, table):
-    if level in given_levels.GROUND:
-        body = given_ground_level(level, table)
+    module = laid_out(level)
+    if module is not None:
+        body = laid_out_level(level, table, module)
     elif table["terrain"] == WATER:
         body = water_level(level, table)
     else:
         body = ground_level(level, table)
-    layout = body.get("layout") or given_levels.WATER.get(level, lambda: [{"op": "goal"}])()
+    layout = body.get("layout") or [{"op": "goal"}]
     return {"level": level, "terrain": table["terrain"], "ground": body["ground"],
             "loseAreas": body.get("loseAreas", []), "goal": body["goal"], "layout": layout}
 
