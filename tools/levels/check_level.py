@@ -1,0 +1,98 @@
+#!/usr/bin/env python3
+"""Checks laid-out levels the way the suite will: the running level against
+its row of tests/runner/level_table.json, and the autopilot's flight of it
+under a few seeds, with the stars, the game seconds and the wall seconds.
+
+Usage: tools/levels/check_level.py [--binary PATH] [--seeds 1,2,3] N [N...]
+
+The game binary is build/helihaul unless --binary (or HELIHAUL_BINARY) names
+another; it reads this checkout's data/ whichever binary it is. Exit 1 when a
+level differs from its row or is not won.
+"""
+import argparse
+import collections
+import json
+import os
+import pathlib
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+
+
+def counts_of(shown):
+    loads, constructions = collections.Counter(), collections.Counter()
+    adjustments = collections.defaultdict(collections.Counter)
+    for p in shown["placements"]:
+        index = str(p["index"])
+        (loads if p["template"] == "load" else constructions)[index] += 1
+        for a in p["adjustments"]:
+            if a != "jeepTrigger":
+                adjustments[a][index] += 1
+    return {"loads": dict(loads), "constructions": dict(constructions),
+            "adjustments": {k: dict(v) for k, v in adjustments.items()},
+            "jeepTriggers": [t["speedArea"] for t in shown["jeepTriggers"]]}
+
+
+def table_faults(binary, env, level, row):
+    out = subprocess.run([binary, "level", "show", str(level)], env=env, capture_output=True, text=True)
+    if out.returncode != 0:
+        return [f"level show failed: {out.stderr.strip()}"]
+    shown = json.loads(out.stdout)
+    faults = []
+    have = counts_of(shown)
+    for key in ("loads", "constructions", "adjustments", "jeepTriggers"):
+        if have[key] != row[key]:
+            faults.append(f"{key}: has {have[key]}, the table says {row[key]}")
+    flag = shown["flag"]
+    want = [row["flag"]["childX"], 3.23] if "childX" in row["flag"] else row["flag"]["at"]
+    if flag["at"] != want or flag["child"] != ("childX" in row["flag"]):
+        faults.append(f"flag: at {flag['at']}, the table says {want}")
+    return faults
+
+
+def fly(binary, env, level, seed):
+    with tempfile.TemporaryDirectory() as data:
+        report = pathlib.Path(data) / "report.json"
+        began = time.monotonic()
+        out = subprocess.run([binary, "--headless", "--size", "320x180", "--level", str(level), "--seed", str(seed),
+                              "--autopilot", "--data-dir", data, "--report", str(report)],
+                             env=env, capture_output=True, text=True)
+        wall = time.monotonic() - began
+        if not report.exists():
+            return None, wall, out.stderr.strip()
+        return json.loads(report.read_text()), wall, out.stderr.strip()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--binary", default=os.environ.get("HELIHAUL_BINARY", str(ROOT / "build" / "helihaul")))
+    parser.add_argument("--seeds", default="1,2,3")
+    parser.add_argument("levels", type=int, nargs="+")
+    args = parser.parse_args()
+    table = json.loads((ROOT / "tests" / "runner" / "level_table.json").read_text())
+    env = dict(os.environ, HELIHAUL_DATA_ROOT=str(ROOT / "data"))
+    env.pop("HELIHAUL_AUTOPILOT_TRACE", None)
+    ok = True
+    for level in args.levels:
+        faults = table_faults(args.binary, env, level, table[level])
+        for fault in faults:
+            print(f"level {level}: {fault}")
+        ok = ok and not faults
+        for seed in args.seeds.split(","):
+            report, wall, err = fly(args.binary, env, level, seed)
+            if report is None:
+                print(f"level {level} seed {seed}: no report ({err})")
+                ok = False
+                continue
+            won = report["outcome"] == "win"
+            ok = ok and won
+            print(f"level {level} seed {seed}: {report['outcome']}, {report['stars']} stars, "
+                  f"{report['seconds']:.1f} s of game time, {wall:.2f} s wall" + ("" if won else f"  {err}"))
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
