@@ -50,3 +50,18 @@ def rise(x0, x1, y1, steps=6, y0=ROAD_Y):
 def rock_shelf(left, right, top, thickness=0.6):
     """A shelf of rock over the road, where a load can be laid out of the vehicle's way."""
     return [[left, top - thickness], [right, top - thickness], [right, top], [left, top]]
+
+
+# Water levels: the heights at which the ships' locks and their loads sit.
+SHIP_DECK_Y = -1.35                 # a barrel standing on a ship's deck
+LIFT_GATE_Y = -1.93                 # a lift gate's beam top, its foot in the water
+CHEST_GATE_Y = LIFT_GATE_Y + 5.0    # the chest gate's origin, 5 above its beam
+PLATFORM_Y = 0.14                   # a suspended platform's deck, its barrier down to the water
+COUNTERWEIGHT_Y = 2.68              # a counterweight gate's basket ring
+LEDGE_Y = COUNTERWEIGHT_Y + 0.56    # a ledge standing on that gate's shelf
+BARREL_ON_LEDGE_Y = LEDGE_Y + 1.61  # a barrel standing on a ledge's plate
+
+
+def barrel_on_ledge(x, ledge_y=LEDGE_Y):
+    """A ledge at x on a counterweight gate's shelf (or other footing), with a barrel on its plate."""
+    return [construction(10, x, ledge_y), load(2, x, ledge_y + BARREL_ON_LEDGE_Y - LEDGE_Y)]
