@@ -50,3 +50,18 @@ def rise(x0, x1, y1, steps=6, y0=ROAD_Y):
 def rock_shelf(left, right, top, thickness=0.6):
     """A shelf of rock over the road, where a load can be laid out of the vehicle's way."""
     return [[left, top - thickness], [right, top - thickness], [right, top], [left, top]]
+
+
+# A two-spot gate hung this far below the road: one load lifts its beam a level,
+# and that still leaves it too low for a truck, so both spots must be loaded.
+LOW_GATE_DROP = 0.9
+# The drawbridge's gap: as wide as its hinges are apart, and deep enough that a
+# load let go between the leaves lies below them once they are down.
+DRAWBRIDGE_GAP = 4.7
+DRAWBRIDGE_DEPTH = 2.0
+
+
+def drawbridge_gap(x, y=ROAD_Y):
+    """Road points of the gap under a drawbridge whose middle is at x."""
+    points, _ = pit(x - DRAWBRIDGE_GAP / 2, DRAWBRIDGE_GAP, DRAWBRIDGE_DEPTH, y)
+    return points
