@@ -65,3 +65,12 @@ def drawbridge_gap(x, y=ROAD_Y):
     """Road points of the gap under a drawbridge whose middle is at x."""
     points, _ = pit(x - DRAWBRIDGE_GAP / 2, DRAWBRIDGE_GAP, DRAWBRIDGE_DEPTH, y)
     return points
+
+
+def crate_pit(left, width, depth, y=ROAD_Y):
+    """A pit that crates fill to the brim, its lose area kept below their tops."""
+    points, area = pit(left, width, depth, y)
+    height = min(PIT_LOSE_DEPTH, depth - 0.3)
+    area["at"][1] = round(y - depth + height / 2, 3)
+    area["size"][1] = height
+    return points, area
