@@ -61,10 +61,19 @@ DRAWBRIDGE_GAP = 4.7
 DRAWBRIDGE_DEPTH = 2.0
 
 
+def gap(x, width, depth, y=ROAD_Y):
+    """Road points of a gap with steep walls round x that a construction spans."""
+    points, _ = pit(x - width / 2, width, depth, y)
+    return points
+
+
 def drawbridge_gap(x, y=ROAD_Y):
     """Road points of the gap under a drawbridge whose middle is at x."""
-    points, _ = pit(x - DRAWBRIDGE_GAP / 2, DRAWBRIDGE_GAP, DRAWBRIDGE_DEPTH, y)
-    return points
+    return gap(x, DRAWBRIDGE_GAP, DRAWBRIDGE_DEPTH, y)
+
+
+# The gap a plank bridge spans.
+PLANK_GAP = 4.6
 
 
 def crate_pit(left, width, depth, y=ROAD_Y):
