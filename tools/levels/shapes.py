@@ -50,3 +50,13 @@ def rise(x0, x1, y1, steps=6, y0=ROAD_Y):
 def rock_shelf(left, right, top, thickness=0.6):
     """A shelf of rock over the road, where a load can be laid out of the vehicle's way."""
     return [[left, top - thickness], [right, top - thickness], [right, top], [left, top]]
+
+
+LIFT_PIT_WIDTH = 3.2
+LIFT_PIT_DEPTH = 2.6
+
+
+def lift_pit(x, y=ROAD_Y):
+    """Road points of the pit a pit lift (constructions 0 and 15) stands in, its middle
+    at x; the lift brings its own lose area."""
+    return pit(x - LIFT_PIT_WIDTH / 2, LIFT_PIT_WIDTH, LIFT_PIT_DEPTH, y)[0]
