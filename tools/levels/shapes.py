@@ -63,3 +63,13 @@ def shallow_pit(left, width, depth, y=ROAD_Y, clearance=0.3):
     area["at"][1] = round(y - depth + height / 2, 3)
     area["size"][1] = round(height, 3)
     return points, area
+
+
+def tunnel_rock(left, right, clearance, y=ROAD_Y, top=9.0):
+    """A rock mass over the road from `clearance` above it to past the flight ceiling.
+
+    The vehicle drives through beneath it; the helicopter gets by only through
+    the same low gap, too low for a long load hanging from the hook.
+    """
+    bottom = y + clearance
+    return [[left, bottom], [right, bottom], [right, top], [left, top]]
