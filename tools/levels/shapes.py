@@ -73,3 +73,22 @@ def tunnel_rock(left, right, clearance, y=ROAD_Y, top=9.0):
     """
     bottom = y + clearance
     return [[left, bottom], [right, bottom], [right, top], [left, top]]
+
+
+def lift_pit(x):
+    """Road points of the pit a pit lift (construction 0) stands in, its middle at x.
+
+    The lift brings its own deck and lose area; the road only has to make room.
+    """
+    points, _ = pit(x - 1.6, 3.2, 2.6)
+    return points
+
+
+def drawbridge_gap(x):
+    """Road points of the gap under a drawbridge (construction 5) placed at x.
+
+    Deep enough that the load which opened it lies below the lowered leaves;
+    the lose area before the gap is the drawbridge's own.
+    """
+    points, _ = pit(x - 2.35, 4.7, 2.0)
+    return points

@@ -5,7 +5,7 @@ crate need not stay there: dip it in, lift it out, and carry it on to the
 gate, where the truck waits at the beam. The ram lies on a rock shelf past
 the gate, for the wall near the flag.
 """
-from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, load, pit, rise, rock_shelf
+from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, drawbridge_gap, load, rise, rock_shelf
 
 BRIDGE_X = 32.0
 GATE_X = 56.0
@@ -13,7 +13,7 @@ WALL_X = 112.0
 
 
 def build(end_x):
-    gap, _ = pit(BRIDGE_X - 2.35, 4.7, 2.0)  # the drawbridge brings its own lose area
+    gap = drawbridge_gap(BRIDGE_X)
     surface = ([(LEFT_EDGE, ROAD_Y)] + gap + [(115.0, ROAD_Y)]
                + rise(115.0, 119.0, -3.63, 4) + [(end_x, -3.63)])
     layout = [load(1, 13.0, -0.4), load(3, 66.0, -0.6),
