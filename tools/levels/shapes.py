@@ -50,3 +50,16 @@ def rise(x0, x1, y1, steps=6, y0=ROAD_Y):
 def rock_shelf(left, right, top, thickness=0.6):
     """A shelf of rock over the road, where a load can be laid out of the vehicle's way."""
     return [[left, top - thickness], [right, top - thickness], [right, top], [left, top]]
+
+
+def shallow_pit(left, width, depth, y=ROAD_Y, clearance=0.3):
+    """A pit as deep as the crate that fills it, its lose area kept below the road.
+
+    pit()'s lose area is PIT_LOSE_DEPTH tall and would stand up through the road
+    of a pit shallower than that, where a filled pit must let the vehicle by.
+    """
+    points, area = pit(left, width, depth, y)
+    height = depth - clearance
+    area["at"][1] = round(y - depth + height / 2, 3)
+    area["size"][1] = round(height, 3)
+    return points, area
