@@ -50,3 +50,22 @@ def rise(x0, x1, y1, steps=6, y0=ROAD_Y):
 def rock_shelf(left, right, top, thickness=0.6):
     """A shelf of rock over the road, where a load can be laid out of the vehicle's way."""
     return [[left, top - thickness], [right, top - thickness], [right, top], [left, top]]
+
+
+RAM_LENGTH = 2.92
+RAM_THICKNESS = 0.42
+
+
+def plank_gap(x, width, depth, y=ROAD_Y):
+    """A gap `width` wide round x with a rebate either side that a ram fits, lying flush with the road.
+
+    Returns the road points and the gap's lose area. Centred within 0.2, the
+    ram's ends rest on both rebates.
+    """
+    rebate = (RAM_LENGTH + 0.2) / 2
+    half = width / 2
+    floor = y - RAM_THICKNESS
+    points = [(x - rebate, y), (x - rebate + 0.02, floor), (x - half, floor), (x - half + 0.1, y - depth),
+              (x + half - 0.1, y - depth), (x + half, floor), (x + rebate - 0.02, floor), (x + rebate, y)]
+    area = {"at": [round(x, 3), round(y - depth + PIT_LOSE_DEPTH / 2, 3)], "size": [width, PIT_LOSE_DEPTH], "type": 0}
+    return points, area
