@@ -69,3 +69,13 @@ def plank_gap(x, width, depth, y=ROAD_Y):
               (x + half - 0.1, y - depth), (x + half, floor), (x + rebate - 0.02, floor), (x + rebate, y)]
     area = {"at": [round(x, 3), round(y - depth + PIT_LOSE_DEPTH / 2, 3)], "size": [width, PIT_LOSE_DEPTH], "type": 0}
     return points, area
+
+
+LIFT_PIT_WIDTH = 3.2
+LIFT_PIT_DEPTH = 2.6
+
+
+def lift_pit(x, y=ROAD_Y):
+    """Road points of the pit a pit lift (plain or spiked) stands in, its middle at x; the lift brings its own lose area."""
+    half = LIFT_PIT_WIDTH / 2
+    return [(x - half, y), (x - half + 0.02, y - LIFT_PIT_DEPTH), (x + half - 0.02, y - LIFT_PIT_DEPTH), (x + half, y)]
