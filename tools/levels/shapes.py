@@ -63,3 +63,32 @@ def shallow_pit(left, width, depth, y=ROAD_Y, clearance=0.3):
     area["at"][1] = round(y - depth + height / 2, 3)
     area["size"][1] = round(height, 3)
     return points, area
+
+
+RAM_LENGTH = 2.92
+RAM_THICKNESS = 0.42
+
+
+def plank_gap(x, width, depth, y=ROAD_Y):
+    """A gap `width` wide round x with a rebate either side that a ram fits, lying flush with the road.
+
+    Returns the road points and the gap's lose area. Centred within 0.2, the
+    ram's ends rest on both rebates.
+    """
+    rebate = (RAM_LENGTH + 0.2) / 2
+    half = width / 2
+    floor = y - RAM_THICKNESS
+    points = [(x - rebate, y), (x - rebate + 0.02, floor), (x - half, floor), (x - half + 0.1, y - depth),
+              (x + half - 0.1, y - depth), (x + half, floor), (x + rebate - 0.02, floor), (x + rebate, y)]
+    area = {"at": [round(x, 3), round(y - depth + PIT_LOSE_DEPTH / 2, 3)], "size": [width, PIT_LOSE_DEPTH], "type": 0}
+    return points, area
+
+
+LIFT_PIT_WIDTH = 3.2
+LIFT_PIT_DEPTH = 2.6
+
+
+def lift_pit(x, y=ROAD_Y):
+    """Road points of the pit a pit lift (plain or spiked) stands in, its middle at x; the lift brings its own lose area."""
+    half = LIFT_PIT_WIDTH / 2
+    return [(x - half, y), (x - half + 0.02, y - LIFT_PIT_DEPTH), (x + half - 0.02, y - LIFT_PIT_DEPTH), (x + half, y)]

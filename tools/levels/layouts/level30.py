@@ -1,0 +1,29 @@
+"""Level 30: three walls, three rams, and a gap past every wall.
+
+Each ram lies on the road before its wall: it knocks that wall down and is
+then laid, end to end on the rebates, over the gap behind it as the truck's
+plank. Between the stages the large crate fills a pit and the two small
+crates, stacked, fill a shaft.
+"""
+from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, dip, load, pit, plank_gap, rise
+
+CRATE_X, PIT_LEFT = 8.0, 23.0
+STAGES = ((44.0, 58.0, 66.0), (74.0, 88.0, 96.0), (104.0, 118.0, 126.0))  # ram, wall, gap
+COLUMN_X, SHAFT_LEFT = 31.0, 37.35
+WALL_ABOVE_ROAD = 9.3
+
+
+def build(end_x):
+    crate_pit, crate_area = pit(PIT_LEFT, 2.4, 2.0)
+    shaft, shaft_area = pit(SHAFT_LEFT, 1.3, 2.0)
+    pieces = [dip(CRATE_X, 2.1, 1.0, 3.0), crate_pit, dip(COLUMN_X, 1.2, 1.0, 3.5), shaft]
+    areas = [crate_area, shaft_area]
+    layout = [load(0, CRATE_X, -3.8), load(1, COLUMN_X, -4.3), load(1, COLUMN_X, -3.3)]
+    for ram_x, wall_x, gap_x in STAGES:
+        gap, gap_area = plank_gap(gap_x, 2.2, 2.0)
+        pieces += [dip(ram_x, 3.0, 0.3, 1.5), gap]
+        areas.append(gap_area)
+        layout += [load(3, ram_x, -3.7), construction(1, wall_x, ROAD_Y + WALL_ABOVE_ROAD)]
+    surface = [(LEFT_EDGE, ROAD_Y)] + [point for piece in sorted(pieces) for point in piece]
+    surface += rise(132.0, 144.0, -2.6) + [(152.0, -2.6)] + rise(152.0, 168.0, -3.63, 6, -3.1) + [(end_x, -3.63)]
+    return {"surface": surface, "loseAreas": areas, "layout": layout + [GOAL]}
