@@ -92,3 +92,18 @@ def lift_pit(x, y=ROAD_Y):
     """Road points of the pit a pit lift (plain or spiked) stands in, its middle at x; the lift brings its own lose area."""
     half = LIFT_PIT_WIDTH / 2
     return [(x - half, y), (x - half + 0.02, y - LIFT_PIT_DEPTH), (x + half - 0.02, y - LIFT_PIT_DEPTH), (x + half, y)]
+
+
+# A two-spot gate hung this far below the road: one load lifts its beam a level,
+# and that still leaves it too low for a truck, so both spots must be loaded.
+LOW_GATE_DROP = 0.9
+# The drawbridge's gap: as wide as its hinges are apart, and deep enough that a
+# load let go between the leaves lies below them once they are down.
+DRAWBRIDGE_GAP = 4.7
+DRAWBRIDGE_DEPTH = 2.0
+
+
+def drawbridge_gap(x, y=ROAD_Y):
+    """Road points of the gap under a drawbridge whose middle is at x."""
+    points, _ = pit(x - DRAWBRIDGE_GAP / 2, DRAWBRIDGE_GAP, DRAWBRIDGE_DEPTH, y)
+    return points
