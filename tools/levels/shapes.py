@@ -107,3 +107,20 @@ def drawbridge_gap(x, y=ROAD_Y):
     """Road points of the gap under a drawbridge whose middle is at x."""
     points, _ = pit(x - DRAWBRIDGE_GAP / 2, DRAWBRIDGE_GAP, DRAWBRIDGE_DEPTH, y)
     return points
+
+
+LEDGE_ABOVE_BASKET = 0.56   # a ledge's origin over its counterweight basket's ring
+BARREL_ABOVE_LEDGE = 1.61   # a barrel held between two ledges, over their origins
+
+
+def ledged_barrel(x, basket_y, barrel=True):
+    """Two ledges 1.02 apart round x on a counterweight gate's shelf, with a barrel between them."""
+    y = round(basket_y + LEDGE_ABOVE_BASKET, 2)
+    steps = [construction(10, round(x - 0.51, 2), y), construction(10, round(x + 0.51, 2), y)]
+    return steps + ([load(2, x, round(y + BARREL_ABOVE_LEDGE, 2))] if barrel else [])
+
+
+def counterweight(x, y, move_to=None, mirror=False):
+    """A counterweight gate's steps: the basket, mirrored or not, and its gate moved in its own frame."""
+    steps = [construction(6, x, y)] + ([{"op": "mirror"}] if mirror else [])
+    return steps + ([{"op": "moveLoseArea", "to": list(move_to)}] if move_to else [])
