@@ -124,3 +124,32 @@ def counterweight(x, y, move_to=None, mirror=False):
     """A counterweight gate's steps: the basket, mirrored or not, and its gate moved in its own frame."""
     steps = [construction(6, x, y)] + ([{"op": "mirror"}] if mirror else [])
     return steps + ([{"op": "moveLoseArea", "to": list(move_to)}] if move_to else [])
+
+
+def tunnel_rock(left, right, clearance, y=ROAD_Y, top=9.0):
+    """A rock mass over the road from `clearance` above it to past the flight ceiling.
+
+    The vehicle drives through beneath it; the helicopter gets by only through
+    the same low gap, too low for a long load hanging from the hook.
+    """
+    bottom = y + clearance
+    return [[left, bottom], [right, bottom], [right, top], [left, top]]
+
+
+def lift_pit(x):
+    """Road points of the pit a pit lift (construction 0) stands in, its middle at x.
+
+    The lift brings its own deck and lose area; the road only has to make room.
+    """
+    points, _ = pit(x - 1.6, 3.2, 2.6)
+    return points
+
+
+def drawbridge_gap(x):
+    """Road points of the gap under a drawbridge (construction 5) placed at x.
+
+    Deep enough that the load which opened it lies below the lowered leaves;
+    the lose area before the gap is the drawbridge's own.
+    """
+    points, _ = pit(x - 2.35, 4.7, 2.0)
+    return points
