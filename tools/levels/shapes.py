@@ -153,3 +153,18 @@ def drawbridge_gap(x):
     """
     points, _ = pit(x - 2.35, 4.7, 2.0)
     return points
+
+
+# Water levels: the heights at which the ships' locks and their loads sit.
+SHIP_DECK_Y = -1.35                 # a barrel standing on a ship's deck
+LIFT_GATE_Y = -1.93                 # a lift gate's beam top, its foot in the water
+CHEST_GATE_Y = LIFT_GATE_Y + 5.0    # the chest gate's origin, 5 above its beam
+PLATFORM_Y = 0.14                   # a suspended platform's deck, its barrier down to the water
+COUNTERWEIGHT_Y = 2.68              # a counterweight gate's basket ring
+LEDGE_Y = COUNTERWEIGHT_Y + 0.56    # a ledge standing on that gate's shelf
+BARREL_ON_LEDGE_Y = LEDGE_Y + 1.61  # a barrel standing on a ledge's plate
+
+
+def barrel_on_ledge(x, ledge_y=LEDGE_Y):
+    """A ledge at x on a counterweight gate's shelf (or other footing), with a barrel on its plate."""
+    return [construction(10, x, ledge_y), load(2, x, ledge_y + BARREL_ON_LEDGE_Y - LEDGE_Y)]

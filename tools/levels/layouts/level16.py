@@ -6,10 +6,7 @@ barrel has to be lifted off the deck and set on the next beam before the bow
 reaches that gate's lose area; the gates stand far enough apart for that at
 the ship's first speed, and the speed-up pays once the last beam is up.
 """
-from shapes import GOAL, construction, load
-
-SHIP_DECK_Y = -1.35   # a barrel standing on the ship's deck
-LIFT_GATE_Y = -1.93   # the beam's top, its foot at the water
+from shapes import GOAL, LIFT_GATE_Y, SHIP_DECK_Y, construction, load
 
 
 def build(end_x):
