@@ -113,10 +113,11 @@ LEDGE_ABOVE_BASKET = 0.56   # a ledge's origin over its counterweight basket's r
 BARREL_ABOVE_LEDGE = 1.61   # a barrel held between two ledges, over their origins
 
 
-def ledged_barrel(x, basket_y, barrel=True):
-    """Two ledges 1.02 apart round x on a counterweight gate's shelf, with a barrel between them."""
+def ledged_barrel(x, basket_y, barrel=True, pair=True):
+    """Two ledges 1.02 apart round x on a counterweight gate's shelf (or one, at x), with a barrel on them."""
     y = round(basket_y + LEDGE_ABOVE_BASKET, 2)
-    steps = [construction(10, round(x - 0.51, 2), y), construction(10, round(x + 0.51, 2), y)]
+    xs = (round(x - 0.51, 2), round(x + 0.51, 2)) if pair else (x,)
+    steps = [construction(10, lx, y) for lx in xs]
     return steps + ([load(2, x, round(y + BARREL_ABOVE_LEDGE, 2))] if barrel else [])
 
 
