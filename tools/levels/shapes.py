@@ -79,3 +79,9 @@ def lift_pit(x, y=ROAD_Y):
     """Road points of the pit a pit lift (plain or spiked) stands in, its middle at x; the lift brings its own lose area."""
     half = LIFT_PIT_WIDTH / 2
     return [(x - half, y), (x - half + 0.02, y - LIFT_PIT_DEPTH), (x + half - 0.02, y - LIFT_PIT_DEPTH), (x + half, y)]
+
+
+def bridge_gap(x, half_width, depth, y=ROAD_Y):
+    """Road points of a gap with sheer sides round x, for a bridge (drawbridge, plank bridge) that spans it."""
+    return [(x - half_width, y), (x - half_width + 0.02, y - depth), (x + half_width - 0.02, y - depth),
+            (x + half_width, y)]
