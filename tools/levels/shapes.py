@@ -85,3 +85,11 @@ def bridge_gap(x, half_width, depth, y=ROAD_Y):
     """Road points of a gap with sheer sides round x, for a bridge (drawbridge, plank bridge) that spans it."""
     return [(x - half_width, y), (x - half_width + 0.02, y - depth), (x + half_width - 0.02, y - depth),
             (x + half_width, y)]
+
+
+def hole(left, width, depth, y=ROAD_Y):
+    """A pit shallower than the usual lose area is tall (a small crate deep, say): its lose area kept below the road."""
+    points, area = pit(left, width, depth, y)
+    floor_band = min(PIT_LOSE_DEPTH, depth / 2)
+    area["at"][1], area["size"][1] = round(y - depth + floor_band / 2, 3), floor_band
+    return points, area

@@ -7,7 +7,7 @@ third ram, a spare, lies on a rock shelf over the road beside the explosive
 pair, whose stacks stand there harmless, out of the truck's way; the second
 ram is laid to rest on the same shelf once its wall is down.
 """
-from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, dip, load, pit, plank_gap, rise, rock_shelf
+from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, dip, hole, load, pit, plank_gap, rise, rock_shelf
 
 WALL_ABOVE_ROAD = 9.3
 RAMS = (10.0, 60.0)
@@ -23,10 +23,8 @@ SPARE_X = 80.5
 def build(end_x):
     gap, gap_area = plank_gap(GAP_X, 2.2, 2.0)
     crate_pit, pit_area = pit(PIT_LEFT, 2.4, 2.0)
-    hole, hole_area = pit(HOLE_LEFT, 1.3, 1.0)
-    # A hole a crate deep: its lose area must stay below the road.
-    hole_area["at"][1], hole_area["size"][1] = ROAD_Y - 0.75, 0.5
-    pieces = [dip(x, 3.0, 0.3, 1.5) for x in RAMS] + [gap, crate_pit, hole]
+    hole_points, hole_area = hole(HOLE_LEFT, 1.3, 1.0)
+    pieces = [dip(x, 3.0, 0.3, 1.5) for x in RAMS] + [gap, crate_pit, hole_points]
     pieces += [dip(CRATE_X, 2.1, 1.0, 2.6), dip(SMALL_X, 1.2, 1.0, 3.5)]
     surface = ([(LEFT_EDGE, ROAD_Y)] + [p for piece in sorted(pieces) for p in piece]
                + rise(118.0, 130.0, -3.0) + [(136.0, -3.0)] + rise(136.0, 148.0, -3.45, 6, -3.0) + [(end_x, -3.45)])
