@@ -25,5 +25,5 @@ def build(end_x):
         areas.append(gap_area)
         layout += [load(3, ram_x, -3.7), construction(1, wall_x, ROAD_Y + WALL_ABOVE_ROAD)]
     surface = [(LEFT_EDGE, ROAD_Y)] + [point for piece in sorted(pieces) for point in piece]
-    surface += rise(132.0, 144.0, -2.6) + [(152.0, -2.6)] + rise(152.0, 168.0, -3.63, 6, -2.6) + [(end_x, -3.63)]
+    surface += rise(141.0, 151.0, -2.6) + [(156.0, -2.6)] + rise(156.0, 170.0, -3.63, 6, -2.6) + [(end_x, -3.63)]
     return {"surface": surface, "loseAreas": areas, "layout": layout + [GOAL]}
