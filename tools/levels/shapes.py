@@ -169,3 +169,17 @@ BARREL_ON_LEDGE_Y = LEDGE_Y + 1.61  # a barrel standing on a ledge's plate
 def barrel_on_ledge(x, ledge_y=LEDGE_Y):
     """A ledge at x on a counterweight gate's shelf (or other footing), with a barrel on its plate."""
     return [construction(10, x, ledge_y), load(2, x, ledge_y + BARREL_ON_LEDGE_Y - LEDGE_Y)]
+
+
+def bridge_gap(x, half_width, depth, y=ROAD_Y):
+    """Road points of a gap with sheer sides round x, for a bridge (drawbridge, plank bridge) that spans it."""
+    return [(x - half_width, y), (x - half_width + 0.02, y - depth), (x + half_width - 0.02, y - depth),
+            (x + half_width, y)]
+
+
+def hole(left, width, depth, y=ROAD_Y):
+    """A pit shallower than the usual lose area is tall (a small crate deep, say): its lose area kept below the road."""
+    points, area = pit(left, width, depth, y)
+    floor_band = min(PIT_LOSE_DEPTH, depth / 2)
+    area["at"][1], area["size"][1] = round(y - depth + floor_band / 2, 3), floor_band
+    return points, area

@@ -7,9 +7,9 @@ crates, stacked, fill a shaft.
 """
 from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, dip, load, pit, plank_gap, rise
 
-CRATE_X, PIT_LEFT = 8.0, 23.0
-STAGES = ((44.0, 58.0, 66.0), (74.0, 88.0, 96.0), (104.0, 118.0, 126.0))  # ram, wall, gap
-COLUMN_X, SHAFT_LEFT = 31.0, 37.35
+CRATE_X, PIT_LEFT = 14.0, 20.5
+STAGES = ((53.0, 58.0, 66.0), (88.0, 93.0, 101.0), (123.0, 128.0, 136.0))  # ram, wall, gap
+COLUMN_X, SHAFT_LEFT = 28.0, 34.35
 WALL_ABOVE_ROAD = 9.3
 
 
@@ -25,5 +25,5 @@ def build(end_x):
         areas.append(gap_area)
         layout += [load(3, ram_x, -3.7), construction(1, wall_x, ROAD_Y + WALL_ABOVE_ROAD)]
     surface = [(LEFT_EDGE, ROAD_Y)] + [point for piece in sorted(pieces) for point in piece]
-    surface += rise(132.0, 144.0, -2.6) + [(152.0, -2.6)] + rise(152.0, 168.0, -3.63, 6, -3.1) + [(end_x, -3.63)]
+    surface += rise(141.0, 151.0, -2.6) + [(156.0, -2.6)] + rise(156.0, 170.0, -3.63, 6, -2.6) + [(end_x, -3.63)]
     return {"surface": surface, "loseAreas": areas, "layout": layout + [GOAL]}
