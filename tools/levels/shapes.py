@@ -103,6 +103,12 @@ DRAWBRIDGE_GAP = 4.7
 DRAWBRIDGE_DEPTH = 2.0
 
 
+def gap(x, width, depth, y=ROAD_Y):
+    """Road points of a gap with steep walls round x that a construction spans."""
+    points, _ = pit(x - width / 2, width, depth, y)
+    return points
+
+
 def drawbridge_gap(x, y=ROAD_Y):
     """Road points of the gap under a drawbridge whose middle is at x."""
     points, _ = pit(x - DRAWBRIDGE_GAP / 2, DRAWBRIDGE_GAP, DRAWBRIDGE_DEPTH, y)
@@ -182,4 +188,19 @@ def hole(left, width, depth, y=ROAD_Y):
     points, area = pit(left, width, depth, y)
     floor_band = min(PIT_LOSE_DEPTH, depth / 2)
     area["at"][1], area["size"][1] = round(y - depth + floor_band / 2, 3), floor_band
+
+
+    return gap(x, DRAWBRIDGE_GAP, DRAWBRIDGE_DEPTH, y)
+
+
+# The gap a plank bridge spans.
+PLANK_GAP = 4.6
+
+
+def crate_pit(left, width, depth, y=ROAD_Y):
+    """A pit that crates fill to the brim, its lose area kept below their tops."""
+    points, area = pit(left, width, depth, y)
+    height = min(PIT_LOSE_DEPTH, depth - 0.3)
+    area["at"][1] = round(y - depth + height / 2, 3)
+    area["size"][1] = height
     return points, area
