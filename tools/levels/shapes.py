@@ -101,3 +101,98 @@ def shaft(left, width, depth, y=ROAD_Y):
     height = depth - SHAFT_LOSE_GAP
     area["at"][1], area["size"][1] = round(y - depth + height / 2, 3), round(height, 3)
     return points, area
+
+
+def shallow_pit(left, width, depth, y=ROAD_Y, clearance=0.3):
+    """A pit as deep as the crate that fills it, its lose area kept below the road.
+
+    pit()'s lose area is PIT_LOSE_DEPTH tall and would stand up through the road
+    of a pit shallower than that, where a filled pit must let the vehicle by.
+    """
+    points, area = pit(left, width, depth, y)
+    height = depth - clearance
+    area["at"][1] = round(y - depth + height / 2, 3)
+    area["size"][1] = round(height, 3)
+    return points, area
+
+
+def tunnel_rock(left, right, clearance, y=ROAD_Y, top=9.0):
+    """A rock mass over the road from `clearance` above it to past the flight ceiling.
+
+    The vehicle drives through beneath it; the helicopter gets by only through
+    the same low gap, too low for a long load hanging from the hook.
+    """
+    bottom = y + clearance
+    return [[left, bottom], [right, bottom], [right, top], [left, top]]
+
+
+def drawbridge_gap(x, y=ROAD_Y):
+    """Road points of the gap under a drawbridge whose middle is at x."""
+    return gap(x, DRAWBRIDGE_GAP, DRAWBRIDGE_DEPTH, y)
+
+
+# Water levels: the heights at which the ships' locks and their loads sit.
+SHIP_DECK_Y = -1.35                 # a barrel standing on a ship's deck
+
+
+LIFT_GATE_Y = -1.93                 # a lift gate's beam top, its foot in the water
+CHEST_GATE_Y = LIFT_GATE_Y + 5.0    # the chest gate's origin, 5 above its beam
+PLATFORM_Y = 0.14                   # a suspended platform's deck, its barrier down to the water
+COUNTERWEIGHT_Y = 2.68              # a counterweight gate's basket ring
+LEDGE_Y = COUNTERWEIGHT_Y + 0.56    # a ledge standing on that gate's shelf
+BARREL_ON_LEDGE_Y = LEDGE_Y + 1.61  # a barrel standing on a ledge's plate
+
+
+def barrel_on_ledge(x, ledge_y=LEDGE_Y):
+    """A ledge at x on a counterweight gate's shelf (or other footing), with a barrel on its plate."""
+    return [construction(10, x, ledge_y), load(2, x, ledge_y + BARREL_ON_LEDGE_Y - LEDGE_Y)]
+
+
+LEDGE_ABOVE_BASKET = 0.56   # a ledge's origin over its counterweight basket's ring
+BARREL_ABOVE_LEDGE = 1.61   # a barrel held between two ledges, over their origins
+
+
+def ledged_barrel(x, basket_y, barrel=True, pair=True):
+    """Two ledges 1.02 apart round x on a counterweight gate's shelf (or one, at x), with a barrel on them."""
+    y = round(basket_y + LEDGE_ABOVE_BASKET, 2)
+    xs = (round(x - 0.51, 2), round(x + 0.51, 2)) if pair else (x,)
+    steps = [construction(10, lx, y) for lx in xs]
+    return steps + ([load(2, x, round(y + BARREL_ABOVE_LEDGE, 2))] if barrel else [])
+
+
+def counterweight(x, y, move_to=None, mirror=False):
+    """A counterweight gate's steps: the basket, mirrored or not, and its gate moved in its own frame."""
+    steps = [construction(6, x, y)] + ([{"op": "mirror"}] if mirror else [])
+    return steps + ([{"op": "moveLoseArea", "to": list(move_to)}] if move_to else [])
+
+
+# A two-spot gate hung this far below the road: one load lifts its beam a level,
+# and that still leaves it too low for a truck, so both spots must be loaded.
+LOW_GATE_DROP = 0.9
+
+
+# The drawbridge's gap: as wide as its hinges are apart, and deep enough that a
+# load let go between the leaves lies below them once they are down.
+DRAWBRIDGE_GAP = 4.7
+
+
+DRAWBRIDGE_DEPTH = 2.0
+
+
+def gap(x, width, depth, y=ROAD_Y):
+    """Road points of a gap with steep walls round x that a construction spans."""
+    points, _ = pit(x - width / 2, width, depth, y)
+    return points
+
+
+# The gap a plank bridge spans.
+PLANK_GAP = 4.6
+
+
+def crate_pit(left, width, depth, y=ROAD_Y):
+    """A pit that crates fill to the brim, its lose area kept below their tops."""
+    points, area = pit(left, width, depth, y)
+    height = min(PIT_LOSE_DEPTH, depth - 0.3)
+    area["at"][1] = round(y - depth + height / 2, 3)
+    area["size"][1] = height
+    return points, area
