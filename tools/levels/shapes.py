@@ -87,19 +87,11 @@ def bridge_gap(x, half_width, depth, y=ROAD_Y):
             (x + half_width, y)]
 
 
-
-SHAFT_LOSE_GAP = 0.3
-
-
-def shaft(left, width, depth, y=ROAD_Y):
-    """A pit filled with crates laid in layers; its lose area reaches to just below the road.
-
-    A truck can bounce over a narrow pit that is a layer short, so the lose
-    area stands in every layer: only a shaft filled to the top lets it by.
-    """
+def hole(left, width, depth, y=ROAD_Y):
+    """A pit shallower than the usual lose area is tall (a small crate deep, say): its lose area kept below the road."""
     points, area = pit(left, width, depth, y)
-    height = depth - SHAFT_LOSE_GAP
-    area["at"][1], area["size"][1] = round(y - depth + height / 2, 3), round(height, 3)
+    floor_band = min(PIT_LOSE_DEPTH, depth / 2)
+    area["at"][1], area["size"][1] = round(y - depth + floor_band / 2, 3), floor_band
     return points, area
 
 
