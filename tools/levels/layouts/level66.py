@@ -3,11 +3,10 @@
 Three lumps lie on the rails together; left there the train takes them all
 at once and the last burns for nothing: it is worth setting on the rails
 far ahead. The fourth waits on a hanging shelf over the last stretch, for
-when the gauge is down again. The barrels wait on the
-other hanging shelf and a rock ledge, for the first gate's beam and the
-first pit's pan; the small crates on a ledge before the second gate, two of
-them spare. A
-pan's load must stay: taken out, the deck drops onto the spikes.
+when the gauge is down again. The barrels wait on the other hanging shelf
+and a rock ledge, for the first gate's beam and the first pit's pan; the
+small crates on a ledge before the second gate, two of them spare. A pan's
+load must stay: taken out, the deck drops onto the spikes.
 """
 from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, lift_pit, load, rise, rock_shelf
 

@@ -4,8 +4,8 @@ Each gate stands 27 ahead of its basket and stays shut until a barrel lies
 in the basket. Two barrels sit between pairs of ledges, two lie on the other
 shelves. The coal lies on the rails, each lump where the last is burnt down
 to half: the train runs on by itself, and every gate must be open before
-it gets there. The large crate
-blocks the line in a dip and fills the gap past the last gate.
+it gets there. The large crate blocks the line in a dip and fills the gap
+past the last gate.
 """
 from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, dip, load, pit, rise
 

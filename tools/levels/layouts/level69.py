@@ -3,8 +3,9 @@
 The four lumps by the start lie together on the rails: the train takes them
 all at once, so it starts full but the most of them burn for nothing. The
 towers' lumps carry it the rest of the way, each tipped off its tray onto
-the rails in time, where the gauge will be at half or less. One barrel sits between the ledges on the
-first gate's shelf, the other lies on the second gate's shelf.
+the rails in time, where the gauge will be at half or less. One barrel sits
+between the ledges on the first gate's shelf, the other lies on the second
+gate's shelf.
 """
 from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, load, rise
 

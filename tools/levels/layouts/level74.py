@@ -3,10 +3,10 @@
 The first large crate blocks the line in a dip and fills the gap just
 beyond it. A ledge past the gap holds the ram for the wall and a column of
 small crates for the first platform before it (one is enough, the others
-are spare); a ledge past the wall takes the ram once it is done. The
-second large crate blocks the line before the second platform and holds
-its barrier up. The coal lies on the rails along the
-line, each lump where the last is burnt down to a little.
+are spare); a ledge past the wall takes the ram once it is done. The second
+large crate blocks the line before the second platform and holds its
+barrier up. The coal lies on the rails along the line, each lump where the
+last is burnt down to a little.
 """
 from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, dip, load, pit, rise, rock_shelf
 

@@ -1,12 +1,12 @@
 """Level 80: five platforms high over the line, and the coal on their decks.
 
 The decks hang so high that their barriers pass over the train: here they
-are where the coal waits, one lump on each of four of them, and the last
-deck is a place to keep a lump for later. The train starts nearly empty
-under the first deck; every lump must be down on the rails (or on the train)
-before the train gets there, and a lump that goes in while the gauge is
-above half is partly burnt for nothing, so the lumps are best set down
-where the gauge will be low.
+are where the coal waits, one lump on each of four of them, the fifth free
+for a lump kept for later. The train starts nearly empty under the first
+deck; every lump must be down on the rails (or on the train) before the
+train gets there, and a lump that goes in while the gauge is above half is
+partly burnt for nothing, so the lumps are best set down where the gauge
+will be low.
 """
 from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, load, rise
 

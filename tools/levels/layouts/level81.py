@@ -1,4 +1,4 @@
-"""Level 81: three lift gates and three spiked pit lifts in turn, on the hills.
+"""Level 81: three lift gates and three spiked pit lifts in turn.
 
 Each pair of a gate and a pit lift has its loads on a rock ledge between
 them: two small crates and a spare for the first two pairs, barrels for the
