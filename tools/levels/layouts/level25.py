@@ -14,7 +14,7 @@ DECK_Y = ROAD_Y + 2.3
 
 
 def build(end_x):
-    surface = [(LEFT_EDGE, ROAD_Y)] + rise(100.0, 106.0, -3.49) + [(end_x, -3.49)]
+    surface = [(LEFT_EDGE, ROAD_Y), (100.0, ROAD_Y)] + rise(100.0, 106.0, -3.49) + [(end_x, -3.49)]
     shelves = [rock_shelf(8.2, 11.8, SHELF_TOP), rock_shelf(26.4, 33.6, SHELF_TOP)]
     layout = [
         load(3, 10.0, RAM_ON_SHELF), load(3, 31.8, RAM_ON_SHELF),
