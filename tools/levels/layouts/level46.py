@@ -6,17 +6,10 @@ up for the jeep. Keep hold of the crate while the jeep drives over, and lift
 it out behind: the deck sinks, and the attacker on the jeep's heels drives
 into the pit. The third attacker has to be outrun.
 """
-from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, load, rise, rock_shelf
+from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, lift_pit, load, rise, rock_shelf
 
 SHELF_TOP = -1.0
-LIFT_PIT = (3.2, 2.6)  # the spiked lift's pit, cut to fit its deck
 HANGING_SHELF_TOP = 0.6
-
-
-def lift_pit(x):
-    width, depth = LIFT_PIT
-    return [(x - width / 2, ROAD_Y), (x - width / 2, ROAD_Y - depth), (x + width / 2, ROAD_Y - depth),
-            (x + width / 2, ROAD_Y)]
 
 
 def build(end_x):

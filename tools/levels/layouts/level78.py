@@ -6,15 +6,14 @@ and then there is nothing left for the barrel pile on the road.
 A second pile sits on an outcrop beside the way; keep clear of it too. The
 plank bridge over the gap needs nothing.
 """
-from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, load, pit, rise, rock_shelf
+from shapes import LEFT_EDGE, PLANK_GAP, ROAD_Y, GOAL, construction, load, pit, rise, rock_shelf
 
 OUTCROP_TOP = -0.8  # the truck drives under the outcrops
 BRIDGE_X = 50.0
-GAP = 4.6
 
 
 def build(end_x):
-    gap, gap_area = pit(BRIDGE_X - GAP / 2, GAP, 2.0)
+    gap, gap_area = pit(BRIDGE_X - PLANK_GAP / 2, PLANK_GAP, 2.0)
     surface = [(LEFT_EDGE, ROAD_Y)] + gap + rise(140.0, 146.0, -3.42) + [(end_x, -3.42)]
     shelves = [rock_shelf(18.5, 26.6, OUTCROP_TOP), rock_shelf(107.5, 112.5, OUTCROP_TOP)]
     layout = [
