@@ -3,8 +3,7 @@
 The explosives wait on a platform hung high over the road, out of the jeep's
 way; the barrel pile it must blow up stands just past the first ambush, so
 the run must be quick. The second pile stands on a rock outcrop. Nothing
-stops the three attackers: two start slowly and stay slow while the gear is
-left alone, so choose full speed before the first ambush and keep it.
+stops the three attackers: the jeep has to outrun them to the flag.
 """
 from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, load, rise, rock_shelf
 
