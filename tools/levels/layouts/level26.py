@@ -20,7 +20,7 @@ def build(end_x):
     layout = [
         load(3, 10.0, SHELF_TOP + 0.3),
         load(0, 30.2, SHELF_TOP + 1.0), load(1, 33.2, SHELF_TOP + 0.5), load(2, 70.0, SHELF_TOP + 0.5),
-        construction(1, 22.0, 5.2),
+        construction(1, 23.0, 5.2),
         construction(3, 44.0, ROAD_Y + 1.0),
         construction(4, 64.0, ROAD_Y - LOW_GATE),
         construction(11, 78.0, ROAD_Y + 2.3), {"op": "jeepFlag"}, {"op": "tint", "form": "all"},

@@ -15,9 +15,9 @@ def build(end_x):
     surface = [(LEFT_EDGE, ROAD_Y)] + rise(170.0, 176.0, -3.515) + [(end_x, -3.515)]
     shelves = [rock_shelf(149.0, 155.0, OUTCROP_TOP)]
     layout = [
-        load(4, 20.0, DECK_Y + 0.5),
+        load(4, 21.5, DECK_Y + 0.5),
         construction(7, 49.0, ROAD_Y), construction(7, 152.0, OUTCROP_TOP),
-        construction(11, 20.0, DECK_Y), {"op": "tint", "form": "all"},
+        construction(11, 21.5, DECK_Y), {"op": "tint", "form": "all"},
         construction(14, 130.0, 1.5), {"op": "jeepTrigger", "speedArea": [19, 0]},
         construction(14, 38.0, 1.5), {"op": "jeepTrigger", "speedArea": [-24, 0]},
         construction(14, 100.0, 1.5), {"op": "jeepTrigger", "speedArea": [-14, 0]},
