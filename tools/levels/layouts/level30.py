@@ -5,7 +5,7 @@ then laid, end to end on the rebates, over the gap behind it as the truck's
 plank. Between the stages the large crate fills a pit and the two small
 crates, stacked, fill a shaft.
 """
-from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, dip, load, pit, plank_gap, rise
+from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, dip, load, pit, plank_gap, rise, shallow_pit
 
 CRATE_X, PIT_LEFT = 14.0, 20.5
 STAGES = ((53.0, 58.0, 66.0), (88.0, 93.0, 101.0), (123.0, 128.0, 136.0))  # ram, wall, gap
@@ -15,8 +15,8 @@ WALL_ABOVE_ROAD = 9.3
 
 def build(end_x):
     crate_pit, crate_area = pit(PIT_LEFT, 2.4, 2.0)
-    shaft, shaft_area = pit(SHAFT_LEFT, 1.3, 2.0)
-    pieces = [dip(CRATE_X, 2.1, 1.0, 3.0), crate_pit, dip(COLUMN_X, 1.2, 1.0, 3.5), shaft]
+    shaft_points, shaft_area = shallow_pit(SHAFT_LEFT, 1.3, 2.0)
+    pieces = [dip(CRATE_X, 2.1, 1.0, 3.0), crate_pit, dip(COLUMN_X, 1.2, 1.0, 3.5), shaft_points]
     areas = [crate_area, shaft_area]
     layout = [load(0, CRATE_X, -3.8), load(1, COLUMN_X, -4.3), load(1, COLUMN_X, -3.3)]
     for ram_x, wall_x, gap_x in STAGES:

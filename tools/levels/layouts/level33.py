@@ -7,7 +7,7 @@ third ram, a spare, lies on a rock shelf over the road beside the explosive
 pair, whose stacks stand there harmless, out of the truck's way; the second
 ram is laid to rest on the same shelf once its wall is down.
 """
-from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, dip, hole, load, pit, plank_gap, rise, rock_shelf
+from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, dip, load, pit, plank_gap, rise, rock_shelf, shallow_pit
 
 WALL_ABOVE_ROAD = 9.3
 RAMS = (10.0, 60.0)
@@ -23,7 +23,7 @@ SPARE_X = 80.5
 def build(end_x):
     gap, gap_area = plank_gap(GAP_X, 2.2, 2.0)
     crate_pit, pit_area = pit(PIT_LEFT, 2.4, 2.0)
-    hole_points, hole_area = hole(HOLE_LEFT, 1.3, 1.0)
+    hole_points, hole_area = shallow_pit(HOLE_LEFT, 1.3, 1.0)
     pieces = [dip(x, 3.0, 0.3, 1.5) for x in RAMS] + [gap, crate_pit, hole_points]
     pieces += [dip(CRATE_X, 2.1, 1.0, 2.6), dip(SMALL_X, 1.2, 1.0, 3.5)]
     surface = ([(LEFT_EDGE, ROAD_Y)] + [p for piece in sorted(pieces) for p in piece]

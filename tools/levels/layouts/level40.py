@@ -5,7 +5,7 @@ needs is at its bottom: take the small crates off first, one back to the
 lift's pan, the other into the hole past the pit. The plank bridge near the
 end carries the truck by itself.
 """
-from shapes import LEFT_EDGE, ROAD_Y, GOAL, bridge_gap, construction, dip, hole, lift_pit, load, pit, rise
+from shapes import LEFT_EDGE, ROAD_Y, GOAL, bridge_gap, construction, dip, lift_pit, load, pit, rise, shallow_pit
 
 LIFT_X = 24.0
 STACK_X = 40.0
@@ -17,7 +17,7 @@ FLAG_Y = -2.22
 
 def build(end_x):
     crate_pit, pit_area = pit(PIT_LEFT, 2.4, 2.0)
-    hole_points, hole_area = hole(HOLE_LEFT, 1.3, 1.0)
+    hole_points, hole_area = shallow_pit(HOLE_LEFT, 1.3, 1.0)
     surface = ([(LEFT_EDGE, ROAD_Y)] + lift_pit(LIFT_X) + dip(STACK_X, 2.1, 1.0, 2.6) + crate_pit + hole_points
                + rise(66.0, 74.0, -3.3, 4) + rise(74.0, 80.0, ROAD_Y, 4, -3.3) + bridge_gap(BRIDGE_X, 2.3, 2.4)
                + rise(100.0, 140.0, FLAG_Y, 10) + [(end_x, FLAG_Y)])
