@@ -14,7 +14,7 @@ LOW_GATE = 0.8
 
 
 def build(end_x):
-    surface = [(LEFT_EDGE, ROAD_Y)] + rise(100.0, 106.0, -3.49) + [(end_x, -3.49)]
+    surface = [(LEFT_EDGE, ROAD_Y), (100.0, ROAD_Y)] + rise(100.0, 106.0, -3.49) + [(end_x, -3.49)]
     shelves = [rock_shelf(8.2, 11.8, SHELF_TOP), rock_shelf(23.4, 26.6, SHELF_TOP),
                rock_shelf(28.6, 35.0, SHELF_TOP), rock_shelf(68.6, 71.4, SHELF_TOP)]
     layout = [

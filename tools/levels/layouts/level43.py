@@ -12,7 +12,7 @@ OUTCROP_TOP = 0.0
 
 
 def build(end_x):
-    surface = [(LEFT_EDGE, ROAD_Y)] + rise(170.0, 176.0, -3.515) + [(end_x, -3.515)]
+    surface = [(LEFT_EDGE, ROAD_Y), (170.0, ROAD_Y)] + rise(170.0, 176.0, -3.515) + [(end_x, -3.515)]
     shelves = [rock_shelf(149.0, 155.0, OUTCROP_TOP)]
     layout = [
         load(4, 21.5, DECK_Y + 0.5),
