@@ -5,16 +5,14 @@ two rock shelves over the road hold only four. The barrel that lifts the second
 platform's barrier has to come off again once the jeep is through, so that
 the barrier stops the attacker, and then it serves the last platform.
 """
-from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, load, rise, rock_shelf
+from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, lift_pit, load, rise, rock_shelf
 
 SHELF_TOP = -1.0
 PIT_X = 22.0
 
 
 def build(end_x):
-    surface = ([(LEFT_EDGE, ROAD_Y), (PIT_X - 1.6, ROAD_Y), (PIT_X - 1.6, ROAD_Y - 2.6),
-                (PIT_X + 1.6, ROAD_Y - 2.6), (PIT_X + 1.6, ROAD_Y)]
-               + rise(95.0, 98.0, -3.49) + [(end_x, -3.49)])
+    surface = [(LEFT_EDGE, ROAD_Y)] + lift_pit(PIT_X) + rise(95.0, 98.0, -3.49) + [(end_x, -3.49)]
     shelves = [rock_shelf(8.8, 13.2, SHELF_TOP), rock_shelf(64.3, 68.7, SHELF_TOP)]
     on_shelf = SHELF_TOP + 0.5
     layout = [

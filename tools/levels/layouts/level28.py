@@ -13,7 +13,7 @@ LOW_GATE = 1.02
 
 
 def build(end_x):
-    surface = [(LEFT_EDGE, ROAD_Y)] + rise(122.0, 128.0, -3.49) + [(end_x, -3.49)]
+    surface = [(LEFT_EDGE, ROAD_Y), (122.0, ROAD_Y)] + rise(122.0, 128.0, -3.49) + [(end_x, -3.49)]
     shelves = [rock_shelf(8.2, 15.6, SHELF_TOP)]
     on_shelf = SHELF_TOP + 0.5
     layout = [

@@ -11,7 +11,7 @@ SHELF_TOP = -1.0
 
 
 def build(end_x):
-    surface = [(LEFT_EDGE, ROAD_Y)] + rise(150.0, 156.0, -3.515) + [(end_x, -3.515)]
+    surface = [(LEFT_EDGE, ROAD_Y), (150.0, ROAD_Y)] + rise(150.0, 156.0, -3.515) + [(end_x, -3.515)]
     shelves = [rock_shelf(8.2, 11.8, SHELF_TOP), rock_shelf(26.4, 29.6, SHELF_TOP),
                rock_shelf(33.4, 36.6, SHELF_TOP), rock_shelf(56.6, 59.4, SHELF_TOP)]
     layout = [

@@ -24,7 +24,7 @@ def platform(x):
 
 
 def build(end_x):
-    surface = [(LEFT_EDGE, ROAD_Y)] + rise(150.0, 156.0, -3.515) + [(end_x, -3.515)]
+    surface = [(LEFT_EDGE, ROAD_Y), (150.0, ROAD_Y)] + rise(150.0, 156.0, -3.515) + [(end_x, -3.515)]
     outcrops = [rock_shelf(126.0, 130.0, 0.0), rock_shelf(140.0, 144.0, 0.0)]
     shelves = [rock_shelf(96.6, 99.4, SHELF_TOP)] + outcrops
     on_gate_shelf = BASKET_Y + GATE_SHELF[2] + 0.5

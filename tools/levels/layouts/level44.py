@@ -6,9 +6,8 @@ bridge, so the jeep has to reach the next bridge first. The first bridge
 lies so far past its ambush that only a jeep at full speed gets there; the
 others are nearer, over the hills.
 """
-from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, pit, rise
+from shapes import LEFT_EDGE, PLANK_GAP, ROAD_Y, GOAL, construction, pit, rise
 
-GAP = 4.6
 HILL = 1.2
 BRIDGES = (114.0, 168.0, 222.0)
 HILLS = ((128.0, 152.0), (180.0, 204.0))
@@ -23,7 +22,7 @@ def hill(x0, x1):
 
 
 def build(end_x):
-    gaps = [pit(x - GAP / 2, GAP, 2.0) for x in BRIDGES]
+    gaps = [pit(x - PLANK_GAP / 2, PLANK_GAP, 2.0) for x in BRIDGES]
     surface = ([(LEFT_EDGE, ROAD_Y)] + gaps[0][0] + hill(*HILLS[0]) + gaps[1][0] + hill(*HILLS[1])
                + gaps[2][0] + rise(226.4, 229.0, -3.515, 3) + [(end_x, -3.515)])
     layout = [construction(17, x, ROAD_Y) for x in BRIDGES]
