@@ -15,7 +15,7 @@ WALLS = (80.0, 150.0)
 
 
 def build(end_x):
-    surface = [(LEFT_EDGE, ROAD_Y)] + rise(175.0, 195.0, FLAG_Y) + [(end_x, FLAG_Y)]
+    surface = [(LEFT_EDGE, ROAD_Y), (175.0, ROAD_Y)] + rise(175.0, 195.0, FLAG_Y) + [(end_x, FLAG_Y)]
     ledges = [rock_shelf(26.0, 31.0, LEDGE_TOP), rock_shelf(58.0, 66.0, LEDGE_TOP),
               rock_shelf(88.0, 98.0, LEDGE_TOP)]
     layout = [load(3, 62.0, LEDGE_TOP + 0.3), load(3, 91.0, LEDGE_TOP + 0.3)]

@@ -18,7 +18,7 @@ TOWER_Y = ROAD_Y + 0.6
 
 
 def build(end_x):
-    surface = [(LEFT_EDGE, ROAD_Y)] + rise(170.0, 182.0, FLAG_Y) + [(end_x, FLAG_Y)]
+    surface = [(LEFT_EDGE, ROAD_Y), (170.0, ROAD_Y)] + rise(170.0, 182.0, FLAG_Y) + [(end_x, FLAG_Y)]
     layout = [load(5, x, -3.35) for x in (12.5, 13.7, 14.9, 16.1)]
     layout += [load(2, BASKETS[0] + 4.8, BASKET_Y + 2.12), load(2, BASKETS[1] + 5.0, SHELF_TOP + 0.5)]
     layout += [construction(6, x, BASKET_Y) for x in BASKETS]
