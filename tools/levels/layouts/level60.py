@@ -6,8 +6,8 @@ one barrel may open every empty basket in turn, ahead of the ships.
 """
 from shapes import GOAL, counterweight, ledged_barrel
 
-FIRST_BASKET = 34.0
-SPACING = 14.0
+FIRST_BASKET = 32.0
+SPACING = 14.5
 BASKETS = 8
 STOCKED = 4             # shelves with barrels
 BASKET_Y = 2.68
