@@ -3,7 +3,7 @@
 The planks need nothing; under the second lies a store of explosive barrels
 deep in its gap, out of the truck's reach. The ram waits at the start; the
 wall stands at the top of the climb toward the flag, far enough that the
-truck, kept slow, reaches it only as it comes down.
+truck at a middle pace reaches it only as it comes down.
 """
 from shapes import LEFT_EDGE, PLANK_GAP, ROAD_Y, GOAL, construction, gap, load, rise, rock_shelf
 
