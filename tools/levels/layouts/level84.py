@@ -17,7 +17,7 @@ START_SHELF = (6.0, 10.5, -1.0)
 
 
 def build(end_x):
-    surface = [(LEFT_EDGE, ROAD_Y)] + rise(124.0, 130.0, -3.12) + [(end_x, -3.12)]
+    surface = [(LEFT_EDGE, ROAD_Y), (124.0, ROAD_Y)] + rise(124.0, 130.0, -3.12) + [(end_x, -3.12)]
     left, right, top = START_SHELF
     layout = [load(3, (left + right) / 2, top + RAM_ON_DECK)]
     layout += [load(3, x, DECK_Y + RAM_ON_DECK) for x in DECKS]
