@@ -18,7 +18,7 @@ BASKETS = (105.0, 118.0)
 
 
 def build(end_x):
-    surface = [(LEFT_EDGE, ROAD_Y)] + rise(150.0, 170.0, FLAG_Y) + [(end_x, FLAG_Y)]
+    surface = [(LEFT_EDGE, ROAD_Y), (150.0, ROAD_Y)] + rise(150.0, 170.0, FLAG_Y) + [(end_x, FLAG_Y)]
     layout = [load(5, x, -3.35) for x in (15.0, 65.2, 115.2, 165.2)]
     layout += [load(3, right - 2.5, RAM_Y) for _, right in RAM_LEDGES]
     layout += [load(2, x + 4.8, BASKET_Y + 2.12) for x in BASKETS]

@@ -17,7 +17,7 @@ COAL_DECKS = (12.0, 48.0, 84.0, 156.0)
 
 
 def build(end_x):
-    surface = [(LEFT_EDGE, ROAD_Y)] + rise(160.0, 172.0, FLAG_Y) + [(end_x, FLAG_Y)]
+    surface = [(LEFT_EDGE, ROAD_Y), (160.0, ROAD_Y)] + rise(160.0, 172.0, FLAG_Y) + [(end_x, FLAG_Y)]
     layout = [load(5, x, DECK_Y + 0.48) for x in COAL_DECKS]
     layout += [construction(11, x, DECK_Y) for x in DECKS]
     return {"surface": surface, "layout": layout + [GOAL]}

@@ -27,7 +27,7 @@ FLAG_Y = -3.29
 
 
 def build(end_x):
-    surface = [(LEFT_EDGE, ROAD_Y)] + rise(160.0, 176.0, FLAG_Y, 6) + [(end_x, FLAG_Y)]
+    surface = [(LEFT_EDGE, ROAD_Y), (160.0, ROAD_Y)] + rise(160.0, 176.0, FLAG_Y, 6) + [(end_x, FLAG_Y)]
     left, right, top = SHELF
     layout = [load(2, x + LEDGE_RIGHT, GATE_Y + LEDGE_ABOVE + BARREL_ABOVE_LEDGE) for x in BASKETS]
     layout += [load(4, EXPLOSIVES, top + 0.5)]

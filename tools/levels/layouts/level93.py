@@ -23,7 +23,7 @@ FLAG_Y = -3.55
 
 
 def build(end_x):
-    surface = [(LEFT_EDGE, ROAD_Y)] + rise(175.0, 190.0, FLAG_Y, 6) + [(end_x, FLAG_Y)]
+    surface = [(LEFT_EDGE, ROAD_Y), (175.0, ROAD_Y)] + rise(175.0, 190.0, FLAG_Y, 6) + [(end_x, FLAG_Y)]
     layout = [load(3, x, SHELF_TOP + RAM_ON_SHELF) for x in RAMS]
     layout += [load(4, EXPLOSIVES, SHELF_TOP + 0.5)]
     layout += [load(5, x, ROAD_Y + 0.6) for x in RAIL_COAL]
