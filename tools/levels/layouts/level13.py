@@ -1,0 +1,30 @@
+"""Level 13: the first explosives crate, for a barrel pile on the road.
+
+Two small crates wait side by side in a dip just past a pit two crates
+wide, which they fill. The explosives crate lies on a rock shelf above the
+road, past the pit: set down on the barrel pile further on, it blows the pile
+and its danger sign away.
+"""
+from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, dip, load, pit, rise, rock_shelf
+
+PIT_X = 40.0
+CRATES_X = 52.0
+SHELF_X = 66.0
+PILE_X = 100.0
+
+
+def build(end_x):
+    gap, _ = pit(PIT_X - 1.15, 2.3, 1.0)
+    # Only a crate deep: the lose area keeps to the bottom, below the wheels
+    # of a truck rolling over the filled pit.
+    gap_area = {"at": [PIT_X, ROAD_Y - 0.75], "size": [2.3, 0.5], "type": 0}
+    surface = ([(LEFT_EDGE, ROAD_Y)] + gap + dip(CRATES_X, 2.1, 1.0, 2.5)
+               + rise(130.0, 140.0, -3.5) + [(end_x, -3.5)])
+    shelves = [rock_shelf(SHELF_X - 1.5, SHELF_X + 1.5, -0.9)]
+    layout = [
+        load(1, CRATES_X - 0.5, -4.3), load(1, CRATES_X + 0.5, -4.3),
+        load(4, SHELF_X, -0.4),
+        construction(7, PILE_X, ROAD_Y),
+        GOAL,
+    ]
+    return {"surface": surface, "loseAreas": [gap_area], "layout": layout, "shelves": shelves}
