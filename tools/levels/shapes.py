@@ -50,3 +50,11 @@ def rise(x0, x1, y1, steps=6, y0=ROAD_Y):
 def rock_shelf(left, right, top, thickness=0.6):
     """A shelf of rock over the road, where a load can be laid out of the vehicle's way."""
     return [[left, top - thickness], [right, top - thickness], [right, top], [left, top]]
+
+
+def shallow_pit(x, width, depth=1.0):
+    """Road points of a pit only a load deep round x, and its lose area, which
+    keeps to the bottom: below the wheels of a vehicle that rolls over the
+    filled pit."""
+    points, _ = pit(x - width / 2, width, depth)
+    return points, {"at": [x, round(ROAD_Y - depth + 0.25, 3)], "size": [width, 0.5], "type": 0}

@@ -5,7 +5,7 @@ wide, which they fill. The explosives crate lies on a rock shelf above the
 road, past the pit: set down on the barrel pile further on, it blows the pile
 and its danger sign away.
 """
-from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, dip, load, pit, rise, rock_shelf
+from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, dip, load, rise, rock_shelf, shallow_pit
 
 PIT_X = 40.0
 CRATES_X = 52.0
@@ -14,10 +14,7 @@ PILE_X = 100.0
 
 
 def build(end_x):
-    gap, _ = pit(PIT_X - 1.15, 2.3, 1.0)
-    # Only a crate deep: the lose area keeps to the bottom, below the wheels
-    # of a truck rolling over the filled pit.
-    gap_area = {"at": [PIT_X, ROAD_Y - 0.75], "size": [2.3, 0.5], "type": 0}
+    gap, gap_area = shallow_pit(PIT_X, 2.3)
     surface = ([(LEFT_EDGE, ROAD_Y)] + gap + dip(CRATES_X, 2.1, 1.0, 2.5)
                + rise(130.0, 140.0, -3.5) + [(end_x, -3.5)])
     shelves = [rock_shelf(SHELF_X - 1.5, SHELF_X + 1.5, -0.9)]
