@@ -14,7 +14,7 @@ PILE_X = 100.0
 
 
 def build(end_x):
-    gap, gap_area = shallow_pit(PIT_X, 2.3)
+    gap, gap_area = shallow_pit(PIT_X, 2.9)
     surface = ([(LEFT_EDGE, ROAD_Y)] + gap + dip(CRATES_X, 2.1, 1.0, 2.5)
                + rise(130.0, 140.0, -3.5) + [(end_x, -3.5)])
     shelves = [rock_shelf(SHELF_X - 1.5, SHELF_X + 1.5, -0.9)]

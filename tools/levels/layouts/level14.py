@@ -27,8 +27,8 @@ def high_road(wide, narrow_left, narrow_right):
 
 def build(end_x):
     crate_pit, crate_area = pit(27.0, 2.4, 2.0)
-    barrel_pit, barrel_area = shallow_pit(53.0, 2.9)
-    small_pit, small_area = shallow_pit(86.0, 2.3)
+    barrel_pit, barrel_area = shallow_pit(53.0, 3.5)
+    small_pit, small_area = shallow_pit(86.0, 2.9)
     surface = ([(LEFT_EDGE, ROAD_Y)] + dip(12.0, 2.1, 1.0, 3.0) + crate_pit + barrel_pit + small_pit
                + rise(112.0, 124.0, -2.2) + [(end_x, -2.2)])
     wide, narrow_left, narrow_right = 40.0, 66.0, 74.0

@@ -19,7 +19,7 @@ PILE_X = 114.0
 
 
 def build(end_x):
-    hole, hole_area = shallow_pit(WIDE_X, 1.9)
+    hole, hole_area = shallow_pit(WIDE_X, 2.7)
     surface = ([(LEFT_EDGE, ROAD_Y)] + dip(10.0, 3.2, 0.5, 1.5) + hole
                + rise(150.0, 162.0, -3.47) + [(end_x, -3.47)])
     shelves = [rock_shelf(20.5, 23.5, -1.0), rock_shelf(WALL_X + 3.0, WALL_X + 6.5, -1.0),
