@@ -58,3 +58,10 @@ def shallow_pit(x, width, depth=1.0):
     filled pit."""
     points, _ = pit(x - width / 2, width, depth)
     return points, {"at": [x, round(ROAD_Y - depth + 0.25, 3)], "size": [width, 0.5], "type": 0}
+
+
+def ravine(x, half_width, depth, y=ROAD_Y):
+    """Road points of a gap round x with steep walls, and no lose area: for a
+    plank bridge to span, or a drawbridge's leaves to close over."""
+    return [(x - half_width, y), (x - half_width + 0.3, y - depth), (x + half_width - 0.3, y - depth),
+            (x + half_width, y)]

@@ -8,13 +8,13 @@ waits on a ledge beside a second barrel pile, off the road: it has to come
 up clean, since a swing into that pile spends it, and the pile on the road
 ahead still wants it.
 """
-from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, dip, load, rise, rock_shelf
+from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, dip, load, ravine, rise, rock_shelf
 
 DRAWBRIDGE_X = 35.0
 DRAWBRIDGE_HALF = 2.35
 RAVINE_X = 60.0
 RAVINE_HALF = 2.3
-RAVINE_FLOOR = ROAD_Y - 2.5
+RAVINE_DEPTH = 2.5
 SHELF_X = 80.0
 PILE_X = 98.0
 
@@ -24,11 +24,10 @@ def build(end_x):
     # below the leaves.
     gap = [(DRAWBRIDGE_X - DRAWBRIDGE_HALF, ROAD_Y), (DRAWBRIDGE_X - DRAWBRIDGE_HALF + 0.05, ROAD_Y - 2.5),
            (DRAWBRIDGE_X + DRAWBRIDGE_HALF - 0.05, ROAD_Y - 2.5), (DRAWBRIDGE_X + DRAWBRIDGE_HALF, ROAD_Y)]
-    ravine = [(RAVINE_X - RAVINE_HALF, ROAD_Y), (RAVINE_X - RAVINE_HALF + 0.3, RAVINE_FLOOR),
-              (RAVINE_X + RAVINE_HALF - 0.3, RAVINE_FLOOR), (RAVINE_X + RAVINE_HALF, ROAD_Y)]
-    surface = ([(LEFT_EDGE, ROAD_Y)] + dip(10.0, 1.1, 1.0, 2.5) + gap + ravine
+    surface = ([(LEFT_EDGE, ROAD_Y)] + dip(10.0, 1.1, 1.0, 2.5) + gap + ravine(RAVINE_X, RAVINE_HALF, RAVINE_DEPTH)
                + rise(150.0, 160.0, -3.53) + [(end_x, -3.53)])
-    shelves = [rock_shelf(SHELF_X - 1.7, SHELF_X + 4.7, -0.8), rock_shelf(DRAWBRIDGE_X + 5.0, DRAWBRIDGE_X + 8.0, -0.8)]
+    shelves = [rock_shelf(SHELF_X - 1.7, SHELF_X + 4.7, -0.8),
+               rock_shelf(DRAWBRIDGE_X + 5.0, DRAWBRIDGE_X + 8.0, -0.8)]
     layout = [
         load(1, 10.0, -4.3),
         load(4, SHELF_X, -0.3),

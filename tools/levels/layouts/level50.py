@@ -4,10 +4,10 @@ A ram at the start breaks the first wall and can go on to the second (the
 other ram waits on the ledge between them, for a player who dropped the
 first). Past the second wall lies a hole that takes two loads side by side (one
 alone leaves a gap the truck drops into); the small crate and two barrels
-to choose from wait on a shelf before it, which has room for the ram. Up on the terrace between the walls stand an old explosive
-gate and a pair of barrel stacks, out of the truck's way (a helicopter with
-weapons may blow them for the show); the heavy load rests in its cradle
-behind the pad.
+to choose from wait on a shelf before it, which has room for the ram. Up on
+the terrace between the walls stand an old explosive gate and a pair of
+barrel stacks, out of the truck's way (a helicopter with weapons may blow
+them for the show); the heavy load rests in its cradle past the flag.
 """
 from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, dip, load, rise, rock_shelf, shallow_pit
 
