@@ -7,7 +7,7 @@ the start fills the first; the three barrels stored past the wide bridge
 fill the next, side by side; the two small crates kept on the shelf between
 the two narrow bridges the last.
 """
-from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, dip, load, pit, rise, rock_shelf, shallow_pit
+from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, dip, hole, load, pit, rise, rock_shelf
 
 # The high road runs this far above the low one: the truck passes under the
 # bridges' lose areas, which reach a unit below their deck.
@@ -27,8 +27,8 @@ def high_road(wide, narrow_left, narrow_right):
 
 def build(end_x):
     crate_pit, crate_area = pit(27.0, 2.4, 2.0)
-    barrel_pit, barrel_area = shallow_pit(53.0, 3.5)
-    small_pit, small_area = shallow_pit(86.0, 2.9)
+    barrel_pit, barrel_area = hole(51.25, 3.5, 1.0)
+    small_pit, small_area = hole(84.55, 2.9, 1.0)
     surface = ([(LEFT_EDGE, ROAD_Y)] + dip(12.0, 2.1, 1.0, 3.0) + crate_pit + barrel_pit + small_pit
                + rise(112.0, 124.0, -2.2) + [(end_x, -2.2)])
     wide, narrow_left, narrow_right = 40.0, 66.0, 74.0

@@ -8,7 +8,7 @@ bridge stands locked over a hole in the low road; the two barrels on its
 shelf go down through the raised leaves into the hole. The second pile is
 stored beyond the narrow bridge on the high road, out of the truck's way.
 """
-from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, dip, load, rise, rock_shelf, shallow_pit
+from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, dip, hole, load, rise, rock_shelf
 
 HIGH_ROAD = -0.5              # the truck passes under the bridges' lose areas
 BRIDGE_ABOVE = 7.41
@@ -19,8 +19,8 @@ PILE_X = 114.0
 
 
 def build(end_x):
-    hole, hole_area = shallow_pit(WIDE_X, 2.7)
-    surface = ([(LEFT_EDGE, ROAD_Y)] + dip(10.0, 3.2, 0.5, 1.5) + hole
+    barrel_hole, hole_area = hole(WIDE_X - 1.35, 2.7, 1.0)
+    surface = ([(LEFT_EDGE, ROAD_Y)] + dip(10.0, 3.2, 0.5, 1.5) + barrel_hole
                + rise(150.0, 162.0, -3.47) + [(end_x, -3.47)])
     shelves = [rock_shelf(20.5, 23.5, -1.0), rock_shelf(WALL_X + 3.0, WALL_X + 6.5, -1.0),
                rock_shelf(WIDE_X - 8.0, WIDE_X - WIDE_GAP / 2, HIGH_ROAD),

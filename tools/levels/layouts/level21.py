@@ -6,7 +6,7 @@ keeps ahead. Past the heavy load on its tall stand (nothing to do with it:
 only a heavy-load hook could lift it) lies a pile on a shelf, three small
 crates and a barrel; any two of them side by side fill the hole beyond.
 """
-from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, dip, load, pit, rise, rock_shelf, shallow_pit
+from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, dip, hole, load, pit, rise, rock_shelf
 
 CRATES = (12.0, 45.0)
 PITS = (22.0, 56.0)
@@ -18,9 +18,9 @@ HOLE_X = 124.0
 def build(end_x):
     first, first_area = pit(PITS[0] - 1.2, 2.4, 2.0)
     second, second_area = pit(PITS[1] - 1.2, 2.4, 2.0)
-    hole, hole_area = shallow_pit(HOLE_X, 2.9)
+    last, last_area = hole(HOLE_X - 1.45, 2.9, 1.0)
     surface = ([(LEFT_EDGE, ROAD_Y)] + dip(CRATES[0], 2.1, 1.0, 3.0) + first + dip(CRATES[1], 2.1, 1.0, 3.0) + second
-               + hole + rise(150.0, 162.0, -3.47) + [(end_x, -3.47)])
+               + last + rise(150.0, 162.0, -3.47) + [(end_x, -3.47)])
     shelves = [rock_shelf(SHELF_X - 2.5, SHELF_X + 2.5, -0.8)]
     layout = [load(0, x, ROAD_Y) for x in CRATES]
     layout += [
@@ -29,5 +29,5 @@ def build(end_x):
         construction(13, STAND_X, ROAD_Y + 9.0),
         GOAL,
     ]
-    return {"surface": surface, "loseAreas": [first_area, second_area, hole_area], "layout": layout,
+    return {"surface": surface, "loseAreas": [first_area, second_area, last_area], "layout": layout,
             "shelves": shelves}

@@ -8,7 +8,7 @@ waits on a ledge beside a second barrel pile, off the road: it has to come
 up clean, since a swing into that pile spends it, and the pile on the road
 ahead still wants it.
 """
-from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, dip, load, ravine, rise, rock_shelf
+from shapes import LEFT_EDGE, ROAD_Y, GOAL, bridge_gap, construction, dip, load, rise, rock_shelf
 
 DRAWBRIDGE_X = 35.0
 DRAWBRIDGE_HALF = 2.35
@@ -24,7 +24,7 @@ def build(end_x):
     # below the leaves.
     gap = [(DRAWBRIDGE_X - DRAWBRIDGE_HALF, ROAD_Y), (DRAWBRIDGE_X - DRAWBRIDGE_HALF + 0.05, ROAD_Y - 2.5),
            (DRAWBRIDGE_X + DRAWBRIDGE_HALF - 0.05, ROAD_Y - 2.5), (DRAWBRIDGE_X + DRAWBRIDGE_HALF, ROAD_Y)]
-    surface = ([(LEFT_EDGE, ROAD_Y)] + dip(10.0, 1.1, 1.0, 2.5) + gap + ravine(RAVINE_X, RAVINE_HALF, RAVINE_DEPTH)
+    surface = ([(LEFT_EDGE, ROAD_Y)] + dip(10.0, 1.1, 1.0, 2.5) + gap + bridge_gap(RAVINE_X, RAVINE_HALF, RAVINE_DEPTH)
                + rise(150.0, 160.0, -3.53) + [(end_x, -3.53)])
     shelves = [rock_shelf(SHELF_X - 1.7, SHELF_X + 4.7, -0.8),
                rock_shelf(DRAWBRIDGE_X + 5.0, DRAWBRIDGE_X + 8.0, -0.8)]

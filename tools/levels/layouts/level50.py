@@ -9,7 +9,7 @@ the terrace between the walls stand an old explosive gate and a pair of
 barrel stacks, out of the truck's way (a helicopter with weapons may blow
 them for the show); the heavy load rests in its cradle past the flag.
 """
-from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, dip, load, rise, rock_shelf, shallow_pit
+from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, dip, hole, load, rise, rock_shelf
 
 WALLS = (25.0, 80.0)
 PILE_X = 121.5
@@ -18,8 +18,8 @@ TERRACE = (50.0, 66.0, -0.3)
 
 
 def build(end_x):
-    hole, hole_area = shallow_pit(HOLE_X, 3.0)
-    surface = ([(LEFT_EDGE, ROAD_Y)] + dip(9.0, 3.2, 0.5, 1.5) + hole
+    gap, gap_area = hole(HOLE_X - 1.5, 3.0, 1.0)
+    surface = ([(LEFT_EDGE, ROAD_Y)] + dip(9.0, 3.2, 0.5, 1.5) + gap
                + rise(131.5, 137.0, -3.12, 4) + [(end_x, -3.12)])
     left, right, top = TERRACE
     shelves = [rock_shelf(WALLS[0] + 3.0, WALLS[0] + 6.5, -1.0),
@@ -33,4 +33,4 @@ def build(end_x):
         construction(19, 143.3, -3.12 + 1.62),
         GOAL,
     ]
-    return {"surface": surface, "loseAreas": [hole_area], "layout": layout, "shelves": shelves}
+    return {"surface": surface, "loseAreas": [gap_area], "layout": layout, "shelves": shelves}

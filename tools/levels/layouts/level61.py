@@ -8,7 +8,7 @@ bridge (nothing to do there), to the barrel pile on the road. The second
 pile stands past the flag and the heavy load in its cradle behind the pad,
 both out of the truck's way.
 """
-from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, dip, load, ravine, rise, rock_shelf
+from shapes import LEFT_EDGE, ROAD_Y, GOAL, bridge_gap, construction, dip, load, rise, rock_shelf
 
 WALL_X = 40.0
 RAVINE_X = 62.0
@@ -19,7 +19,7 @@ FLAG_Y = -2.15
 
 
 def build(end_x):
-    surface = ([(LEFT_EDGE, ROAD_Y)] + dip(16.0, 3.2, 0.5, 1.5) + ravine(RAVINE_X, RAVINE_HALF, 2.5)
+    surface = ([(LEFT_EDGE, ROAD_Y)] + dip(16.0, 3.2, 0.5, 1.5) + bridge_gap(RAVINE_X, RAVINE_HALF, 2.5)
                + rise(135.0, 152.0, FLAG_Y, 8) + [(end_x, FLAG_Y)])
     shelves = [rock_shelf(ASIDE_X - 1.5, ASIDE_X + 1.5, -0.8),
                rock_shelf(WALL_X - 3.6, WALL_X - 0.6, -1.4, 0.5),

@@ -6,7 +6,7 @@ it ahead over the two plank bridges (they need nothing). The pile stands
 half under a rock overhang that stops the helicopter short of it: the crate
 has to be set down on the pile's outer edge.
 """
-from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, load, ravine, rock_shelf
+from shapes import LEFT_EDGE, ROAD_Y, GOAL, bridge_gap, construction, load, rock_shelf
 
 RAVINES = (30.0, 62.0)
 RAVINE_HALF = 2.3
@@ -17,7 +17,7 @@ BED = (-8.3, -2.05)
 
 
 def build(end_x):
-    ravines = [point for x in RAVINES for point in ravine(x, RAVINE_HALF, 2.5)]
+    ravines = [point for x in RAVINES for point in bridge_gap(x, RAVINE_HALF, 2.5)]
     surface = [(LEFT_EDGE, ROAD_Y)] + ravines + [(140.0, ROAD_Y), (145.0, FLAG_Y), (end_x, FLAG_Y)]
     # Its underside clears the truck's roof but not a crate set on the pile.
     shelves = [rock_shelf(PILE_X + 0.2, PILE_X + 4.0, ROAD_Y + 3.0, 0.8)]
