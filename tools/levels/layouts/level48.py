@@ -1,7 +1,7 @@
 """Level 48: four counterweight gates to open in a race, two old baskets that open nothing.
 
-Each basket holds the striped gate 27 further on open while a load lies in
-it; its loads wait on its own shelf. Two of the baskets are turned the other
+Each basket opens the striped gate 27 further on when a load lies in it;
+its loads wait on its own shelf. Two of the baskets are turned the other
 way, shelf on the left: their gates lie behind them and stand open for good,
 so a load spent on them is time lost. With the truck at full speed the
 helicopter has to keep ahead, basket by basket, and leave every load where

@@ -2,11 +2,10 @@
 
 The small crate let go between the drawbridge's leaves brings them down,
 and then lies on them, in the truck's way, until it is lifted off and set
-aside on the ledge beyond.
-The plank bridge over the ravine needs nothing. The one explosives crate
-waits on a ledge beside a second barrel pile, off the road: it has to come
-up clean, since a swing into that pile spends it, and the pile on the road
-ahead still wants it.
+aside on the ledge beyond. The plank bridge over the ravine needs nothing.
+The one explosives crate waits on a ledge beside a second barrel pile, off
+the road: it has to come up clean, since a swing into that pile spends it,
+and the pile on the road ahead still wants it.
 """
 from shapes import LEFT_EDGE, ROAD_Y, GOAL, bridge_gap, construction, dip, load, rise, rock_shelf
 

@@ -1,8 +1,8 @@
 """Level 61: explosives at the foot of the wall, so they go out of the way before the ram.
 
 The explosives crate waits on a ledge against the wall, right where the ram
-swings: a knock sends it into the bricks, where it blows a hole in nothing
-useful and is gone. Lift it aside first (the rock shelf back along the road
+swings: a knock sends it into the bricks, which it brings down, but then it
+is gone and the barrel pile ahead stays. Lift it aside first (the rock shelf back along the road
 has room), ram the wall down, and then carry the crate on, over the plank
 bridge (nothing to do there), to the barrel pile on the road. The second
 pile stands past the flag and the heavy load in its cradle behind the pad,
