@@ -30,10 +30,12 @@ void AddHanger(GameObject& root, const char* name, const Sprite& chain, Vec2 bot
 
 // A load spot over a surface at the spot's origin: a load set down there (or
 // still on the hook inside it) switches `gate` off.
-void AddLoadSpot(GameObject& parent, Vec2 at, Vec2 size, BoxCollider2D* gate) {
+SuspendedTrigger& AddLoadSpot(GameObject& parent, Vec2 at, Vec2 size, BoxCollider2D* gate) {
   GameObject& spot = Kit::Child(parent, "LoadSpot", at);
   Kit::AddBox(spot, size, {0.0f, size.y / 2.0f}, true);
-  spot.AddComponent<SuspendedTrigger>()->loseTrigger = gate;
+  auto* trigger = spot.AddComponent<SuspendedTrigger>();
+  trigger->loseTrigger = gate;
+  return *trigger;
 }
 
 // The barrier that shows whether `area` is open: a striped bar whose foot is
@@ -54,7 +56,10 @@ void AddBarrier(GameObject& area, const Sprite& bar, Vec2 foot, float length, fl
 // A basket hangs on a rope at the origin (its ring), and a shelf hangs to its
 // right, where the loads for it wait (often on ledges, constructions[10]).
 // The gate it holds open stands far ahead on the road: a striped barrier and
-// its lose area, lowered while the basket is empty. On two-ship levels the
+// its lose area, lowered until a load has lain in the basket for about as long
+// as the barrier takes to rise; from then on it stands open for good, so that
+// the load may be taken on to the next basket (a load lifted out sooner lets
+// the barrier down again). On two-ship levels the
 // layouts move the gate to (27, -1), or (-14, -1) on a mirrored one; a
 // mirrored gate whose lose area a layout disarmed stands open for good.
 // Sprite renderers in hierarchy order: [0] the rope, [1] the basket, [2] the
@@ -77,6 +82,7 @@ constexpr Vec2 kGateArea{1.0f, 9.0f};
 constexpr float kBarLength = 5.0f;
 constexpr Vec2 kBarFoot{0.0f, -4.0f};
 constexpr float kBarRaise = 4.5f;
+constexpr float kBasketLatchSeconds = 1.0f;
 
 // --- the ledge (constructions[10]) --------------------------------------------------
 // A short post that stands on a counterweight gate's shelf with a plate on top
@@ -143,7 +149,7 @@ Prefab GatePrefabs::CounterweightGate(const WorldArt& art) {
                   gate.AddComponent<LoseTrigger>();
                   AddBarrier(gate, bar, kBarFoot, kBarLength, kBarRaise, Kit::kBehindGroundLayer,
                              Kit::kBehindGroundOrder);
-                  AddLoadSpot(b, {0.0f, kBasketFloorY}, kBasketSpot, area);
+                  AddLoadSpot(b, {0.0f, kBasketFloorY}, kBasketSpot, area).latchSeconds = kBasketLatchSeconds;
                 }};
 }
 

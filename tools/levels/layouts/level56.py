@@ -1,4 +1,10 @@
-"""Level 56, given in full: two ships past four counterweight gates and a lift gate."""
+"""Level 56, given in full: two ships past four counterweight gates and a lift gate.
+
+One barrel, set into each basket in turn, opens the first three gates for good
+before the ships reach them; the lift gate and the first platform must hold
+barrels while both ships pass (the second one off the leading ship's deck),
+and the barrel beside the last basket opens it and goes on to the last platform.
+"""
 from shapes import GOAL, construction, load
 
 
