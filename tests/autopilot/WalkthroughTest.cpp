@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "autopilot/Walkthrough.hpp"
+#include "platform/device/Resources.hpp"
 
 namespace {
 
@@ -65,7 +67,14 @@ TEST(WalkthroughTest, AFaultNamesTheFileAndTheStep) {
 
 TEST(WalkthroughTest, LivesBesideTheLevelFile) {
   EXPECT_EQ(Walkthrough::FileName(7), "levels/level07.walkthrough.json");
-  EXPECT_FALSE(Walkthrough::Load(99).has_value()) << "a level without one has none";
+  ASSERT_TRUE(Walkthrough::Load(7).has_value());
+  // Data that holds no walkthrough for a level: the level has none, and says so.
+  const std::filesystem::path real = hh::Resources::DataRoot();
+  const std::filesystem::path empty = std::filesystem::temp_directory_path() / "helihaul-no-walkthroughs";
+  std::filesystem::create_directories(empty);
+  hh::Resources::SetDataRoot(empty);
+  EXPECT_FALSE(Walkthrough::Load(7).has_value()) << "a level without one has none";
+  hh::Resources::SetDataRoot(real);
 }
 
 }  // namespace

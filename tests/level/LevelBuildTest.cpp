@@ -92,9 +92,10 @@ class LevelBuildTest : public ::testing::Test {
 
   // The first ground or water floor below: the vehicles and the helicopter
   // on its pad stand over the road, and the ray passes through them.
-  RaycastHit2D Down(float x) const {
+  // The first ground or water below `top` (by default the sky) at x.
+  RaycastHit2D Down(float x, float top = kRayTop) const {
     constexpr float kPastHit = 0.01f;
-    Vec2 from{x, kRayTop};
+    Vec2 from{x, top};
     while (true) {
       RaycastHit2D hit = PhysicsWorld::Find()->Raycast(from, {x, kRayBottom});
       if (!hit || hit.collider->CompareTag("Ground") || hit.collider->CompareTag("Water")) return hit;
@@ -265,7 +266,9 @@ TEST_F(LevelBuildTest, GrassFollowsTheRoad) {
     ASSERT_GT(grass->childCount(), 50);
     for (Transform* piece : grass->children()) {
       Vec2 at = piece->position();
-      RaycastHit2D hit = Down(at.x);
+      // From just above it: a rock shelf over the road has no grass of its own.
+      constexpr float kAbovePiece = 0.3f;
+      RaycastHit2D hit = Down(at.x, at.y + kAbovePiece);
       ASSERT_TRUE(hit);
       EXPECT_NEAR(hit.point.y, at.y, 0.02f);
       EXPECT_EQ(piece->gameObject().GetComponent<SpriteRenderer>()->color, tint);

@@ -42,7 +42,8 @@ TEST_P(GivenLevelsWinTest, TheScriptWinsTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, GivenLevelsWinTest,
-                         ::testing::Values(Play{23, "1"}, Play{23, "90210"}, Play{45, "1"}, Play{45, "90210"}, Play{72, "1"},
+                         ::testing::Values(Play{23, "1"}, Play{23, "90210"}, Play{45, "1"}, Play{45, "90210"}, Play{56, "1"},
+                                           Play{56, "90210"}, Play{72, "1"},
                                            Play{72, "90210"}),
                          [](const ::testing::TestParamInfo<Play>& i) {
                            return "level" + std::to_string(i.param.level) + "_seed" + i.param.seed;

@@ -279,9 +279,7 @@ TEST_F(LiftGateOnWaterTest, TheShipsStopBeforeItDownAndSailUnderItUp) {
   EXPECT_TRUE(session->gameLose) << "down, it bars the water";
   EXPECT_LT(ShipX(), kGateAt.x);
 
-  session->RestartButton();
-  Frame();
-  Frame();
+  Restart();
   GameObject& raised = Construction(kLiftGate, kGateAt);
   lift = raised.GetComponentInChildren<LiftLoadTrigger>();
   Load(2, lift->transform().position() + Vec2{0.0f, 0.6f});

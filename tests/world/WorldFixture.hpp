@@ -28,8 +28,17 @@ class WorldFixture : public SessionFixture {
   void SetUp() override {
     Begin(level_);
     Frame();  // the layout runs
+    BareLevel();
     // Flown off and away: the truck would crash into it on its pad.
     helicopter->currentHelicopter->gameObject().SetActive(false);
+  }
+
+  // The level again from its start, as bare as SetUp leaves it.
+  void Restart() {
+    session->RestartButton();
+    Frame();
+    Frame();  // the layout runs again
+    BareLevel();
   }
 
   GameObject& Construction(int index, Vec2 at) {
@@ -48,7 +57,7 @@ class WorldFixture : public SessionFixture {
   // gives way to a road of boxes with a gap, and a floor at the pit's depth.
   void CutPit(float middle, float width, float depth) {
     for (const auto& o : rt.objects())
-      if (o->IsAlive() && o->name.rfind("Ground", 0) == 0 &&
+      if (o->IsAlive() && (o->name.rfind("Ground", 0) == 0 || o->name == "PitGround") &&
           o->transform().parent() == &items->currentItems->transform())
         o->SetActive(false);
     const float left = middle - width / 2.0f, right = middle + width / 2.0f;
@@ -94,6 +103,21 @@ class WorldFixture : public SessionFixture {
   static constexpr float kRoadStart = -60.0f;
   static constexpr float kRoadEnd = 100.0f;
   static constexpr float kRoadThickness = 4.0f;
+
+  // A test builds its own world on the level's flat road (or its water): what
+  // the level's layout placed, its lose areas and the shape of its road would
+  // otherwise change under the test as the level is redesigned.
+  void BareLevel() {
+    for (const ItemsManager::Placement& p : items->placements)
+      if (p.instance) rt.Destroy(p.instance.get());
+    const bool water = items->TerrainNumber(level_) == LevelTables::kWaterTerrain;
+    for (const auto& o : rt.objects()) {
+      if (!o->IsAlive() || o->transform().parent() != &items->currentItems->transform()) continue;
+      if (o->name.rfind("LoseArea", 0) == 0 || (!water && o->name.rfind("Ground", 0) == 0)) o->SetActive(false);
+    }
+    if (!water) GroundBox({kRoadStart, kRoadY - kRoadThickness}, {kRoadEnd, kRoadY});
+    Frame();
+  }
 
   void GroundBox(Vec2 min, Vec2 max) {
     GameObject* o = rt.CreateObject("PitGround", &items->currentItems->transform());

@@ -3,7 +3,10 @@
 its row of tests/runner/level_table.json, and the autopilot's flight of it
 under a few seeds, with the stars, the game seconds and the wall seconds.
 
-Usage: tools/levels/check_level.py [--binary PATH] [--seeds 1,2,3] N [N...]
+Usage: tools/levels/check_level.py [--binary PATH] [--seeds 1,2,3] [--markdown] N [N...] | all
+
+--markdown prints one table row a level instead (its templates, index ×count, and the first
+seed's stars, game seconds and wall seconds), for notes and reviews.
 
 The game binary is build/helihaul unless --binary (or HELIHAUL_BINARY) names
 another; it reads this checkout's data/ whichever binary it is. Exit 1 when a
@@ -70,13 +73,30 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--binary", default=os.environ.get("HELIHAUL_BINARY", str(ROOT / "build" / "helihaul")))
     parser.add_argument("--seeds", default="1,2,3")
-    parser.add_argument("levels", type=int, nargs="+")
+    parser.add_argument("--markdown", action="store_true")
+    parser.add_argument("levels", nargs="+")
     args = parser.parse_args()
+    args.levels = list(range(100)) if args.levels == ["all"] else [int(n) for n in args.levels]
     table = json.loads((ROOT / "tests" / "runner" / "level_table.json").read_text())
     env = dict(os.environ, HELIHAUL_DATA_ROOT=str(ROOT / "data"))
     env.pop("HELIHAUL_AUTOPILOT_TRACE", None)
     ok = True
+    if args.markdown:
+        print("| level | loads | constructions | stars | game s | level time | wall s |")
+        print("| --- | --- | --- | --- | --- | --- | --- |")
+    times = json.loads((ROOT / "data" / "levels" / "level_tables.json").read_text())["levels"]
     for level in args.levels:
+        if args.markdown:
+            row = table[level]
+            names = lambda counts: ", ".join(f"{i} ×{n}" for i, n in counts.items()) or "–"
+            report, wall, err = fly(args.binary, env, level, args.seeds.split(",")[0])
+            won = report is not None and report["outcome"] == "win"
+            ok = ok and won
+            result = (f"{report['stars']} | {report['seconds']:.1f}" if won
+                      else f"{report['outcome'] if report else 'no run'} | –")
+            print(f"| {level} | {names(row['loads'])} | {names(row['constructions'])} | {result} | "
+                  f"{times[level]['levelTime']} | {wall:.2f} |")
+            continue
         faults = table_faults(args.binary, env, level, table[level])
         for fault in faults:
             print(f"level {level}: {fault}")

@@ -34,7 +34,8 @@ constexpr Syntax kSyntax[] = {
     {"keydown", Op::KeyDown, "KEY", 1, 1},
     {"keyup", Op::KeyUp, "KEY", 1, 1},
     {"stick", Op::Stick, "X Y", 2, 2},
-    {"fly-to", Op::FlyTo, "NAME X Y [SECONDS]", 3, 4},
+    {"fly-to", Op::FlyTo, "NAME X Y [SECONDS [WITHIN]]", 3, 5},
+    {"follow", Op::Follow, "NAME TARGET DX DY SECONDS", 5, 5},
     {"screenshot", Op::Screenshot, "FILE.png", 1, 1},
     {"expect-scene", Op::ExpectScene, "NAME", 1, 1},
     {"expect-object", Op::ExpectObject, "NAME", 1, 1},
@@ -160,6 +161,13 @@ ScriptCommand Build(const Syntax& s, const std::vector<std::string>& a) {
       c.text = a[0];
       c.point = {Number(s, "X", a[1]), Number(s, "Y", a[2])};
       c.seconds = a.size() > 3 ? NonNegative(s, "SECONDS", a[3]) : kDefaultFlySeconds;
+      c.within = a.size() > 4 ? NonNegative(s, "WITHIN", a[4]) : 0.0f;
+      break;
+    case Op::Follow:
+      c.text = a[0];
+      c.target = a[1];
+      c.point = {Number(s, "DX", a[2]), Number(s, "DY", a[3])};
+      c.seconds = NonNegative(s, "SECONDS", a[4]);
       break;
     case Op::Screenshot: {
       const std::string& f = a[0];

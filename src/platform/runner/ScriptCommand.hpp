@@ -20,6 +20,7 @@ struct ScriptCommand {
     KeyUp,         // key
     Stick,         // point
     FlyTo,         // name, point (world units), seconds
+    Follow,        // name, target, point: offset from the target (world units), seconds
     Screenshot,    // text: file
     ExpectScene,   // text: scene
     ExpectObject,  // text: object name
@@ -29,8 +30,10 @@ struct ScriptCommand {
   Op op = Op::Wait;
   int line = 0;       // 1-based line of the script file
   std::string text;   // object, file, scene or message
-  Vec2 point{};       // tap position, drag delta or stick vector in canvas units; fly-to's target in world units
+  std::string target;  // follow: the object followed
+  Vec2 point{};       // tap position, drag delta or stick vector in canvas units; fly-to's target or follow's offset in world units
   float seconds = 0.0f;
+  float within = 0.0f;  // fly-to: a waypoint's radius, passed through at speed; 0 stops at the point
   int count = 0;
   Key key = Key::Space;
 };

@@ -62,6 +62,7 @@ bool ScriptPlayer::Step(const ScriptCommand& c) {
       input_.InjectStick(c.point);
       return true;
     case Op::FlyTo: return FlyTo(c);
+    case Op::Follow: return Follow(c);
     case Op::Screenshot:
       if (frames_ > 0) return false;
       if (!screen_.screenshot) Fail(c, "screenshot: this run draws nothing");
@@ -113,6 +114,8 @@ bool ScriptPlayer::FlyTo(const ScriptCommand& c) {
   lastAt_ = at;
   lastElapsed_ = elapsed_;
   const Vec2 error = c.point - at;
+  // A waypoint: on to the next command at speed, the stick still held.
+  if (c.within > 0.0f && error.Length() < c.within) return false;
   if (frames_ > 0 && Steering::Arrived(c.point, at, velocity)) {
     input_.InjectStick({});
     return false;
@@ -122,6 +125,46 @@ bool ScriptPlayer::FlyTo(const ScriptCommand& c) {
                 std::to_string(c.seconds) + " s");
   const Vec2 stick = Steering::Stick(c.point, at, velocity);
   input_.InjectStick(stick);
+  return true;
+}
+
+bool ScriptPlayer::Follow(const ScriptCommand& c) {
+  GameObject* o = runtime_.FindByName(c.text);
+  if (!o) Fail(c, "follow: no active object named \"" + c.text + "\"");
+  const Vec2 at = o->transform().position();
+  if (frames_ == 0) {
+    // Of several objects of the target's name (loads often share one), the
+    // one nearest the follower when the command begins.
+    followed_ = nullptr;
+    float nearest = 0.0f;
+    for (const auto& candidate : runtime_.objects()) {
+      if (!candidate->IsAlive() || !candidate->activeInHierarchy() || candidate->name != c.target) continue;
+      const float d = (candidate->transform().position() - at).Length();
+      if (!followed_ || d < nearest) {
+        followed_ = candidate.get();
+        nearest = d;
+      }
+    }
+    if (!followed_) Fail(c, "follow: no active object named \"" + c.target + "\"");
+  }
+  if (!followed_) {
+    input_.InjectStick({});
+    return false;  // it is gone: a load that burst, say
+  }
+  const Vec2 target = followed_->transform().position() + c.point;
+  // The steering sees the follower as the target sees it, so that it matches
+  // a moving target's pace instead of lagging behind it.
+  Vec2 velocity{};
+  if (frames_ > 0 && elapsed_ > lastElapsed_)
+    velocity = ((at - lastAt_) - (target - lastTarget_)) / static_cast<float>(elapsed_ - lastElapsed_);
+  lastAt_ = at;
+  lastTarget_ = target;
+  lastElapsed_ = elapsed_;
+  if (elapsed_ + kTimeSlack >= c.seconds) {
+    input_.InjectStick({});
+    return false;
+  }
+  input_.InjectStick(Steering::Stick(target, at, velocity));
   return true;
 }
 

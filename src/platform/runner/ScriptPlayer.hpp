@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Ref.hpp"
 #include "platform/core/Vec2.hpp"
 #include "platform/runner/Script.hpp"
 
@@ -46,6 +48,7 @@ class ScriptPlayer {
   bool Gesture(const ScriptCommand& c);
   bool KeyPress(const ScriptCommand& c);
   bool FlyTo(const ScriptCommand& c);
+  bool Follow(const ScriptCommand& c);
   void Next();
   Vec2 Locate(const ScriptCommand& c) const;
   [[noreturn]] void Fail(const ScriptCommand& c, const std::string& problem) const;
@@ -61,6 +64,8 @@ class ScriptPlayer {
   Vec2 start_{};
   Vec2 lastAt_{};              // fly-to: where the object was a frame ago
   double lastElapsed_ = 0.0;
+  Vec2 lastTarget_{};          // follow: where the followed point was a frame ago
+  Ref<GameObject> followed_;   // follow: the object followed
 };
 
 }  // namespace hh

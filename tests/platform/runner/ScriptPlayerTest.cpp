@@ -183,9 +183,40 @@ TEST_F(ScriptPlayerTest, FlyToSteersAnObjectToAPointAndLetsGo) {
     EXPECT_LT(craft->velocity.Length(), 0.3f) << "arrives nearly still";
     EXPECT_EQ(frames.back().stick, (Vec2{})) << "and lets go of the stick";
   }
+  // Through a waypoint without stopping there.
+  craft->transform().SetPosition({});
+  craft->velocity = {};
+  Play("fly-to Craft 6 0 10 1\n");
+  EXPECT_LT((craft->transform().position() - Vec2{6, 0}).Length(), 1.0f);
+  EXPECT_GT(craft->velocity.x, 1.0f) << "still under way";
+  EXPECT_GT(frames.back().stick.x, 0.0f) << "the stick still pushed";
   craft->stuck = true;
   EXPECT_EQ(FailureOf("fly-to Craft 5 5 0.5\n").rfind("s.txt:1: fly-to Craft: still ", 0), 0u);
   EXPECT_EQ(FailureOf("fly-to Nobody 5 5\n"), "s.txt:1: fly-to: no active object named \"Nobody\"");
+}
+
+TEST_F(ScriptPlayerTest, FollowKeepsAnObjectAtAnOffsetFromTheNearestOfItsNameAsItMoves) {
+  Craft* craft = rt.CreateObject("Craft")->AddComponent<Craft>();
+  craft->transform().SetPosition({0, 4});
+  GameObject* far = rt.CreateObject("Barrel");
+  far->transform().SetPosition({-30, 0});
+  Craft* near = rt.CreateObject("Barrel")->AddComponent<Craft>();
+  near->transform().SetPosition({2, 0});
+  near->stuck = true;
+  // The nearer barrel sails off to the right at 1 unit a second.
+  struct Sail : Component {
+    void Update() override { transform().SetPosition(transform().position() + Vec2{1.0f, 0.0f} * kFrame); }
+  };
+  near->gameObject().AddComponent<Sail>();
+  frames.clear();
+  Play("follow Craft Barrel 0 1.5 8\nframes 1\n");
+  // It trails a little: the steering pushes in proportion to the distance,
+  // and holding a pace against the air takes a steady push.
+  const Vec2 gap = craft->transform().position() - near->transform().position();
+  EXPECT_LT((gap - Vec2{0.0f, 1.5f}).Length(), 0.2f) << "above the sailing barrel, not the far one";
+  EXPECT_NEAR(craft->velocity.x, 1.0f, 0.1f) << "at its pace";
+  EXPECT_EQ(frames.back().stick, (Vec2{})) << "and lets go when the time is up";
+  EXPECT_EQ(FailureOf("follow Craft Nobody 0 1 1\n"), "s.txt:1: follow: no active object named \"Nobody\"");
 }
 
 }  // namespace

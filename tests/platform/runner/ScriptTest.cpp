@@ -87,6 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"press\n", "s.txt:1: press takes NAME, got 0 values"},
         BadScript{"hold Button\n", "s.txt:1: hold takes NAME SECONDS, got 1 value"},
         BadScript{"drag Knob 1\n", "s.txt:1: drag takes NAME DX DY [SECONDS], got 2 values"},
+        BadScript{"follow Rogue Barrel 0 1\n", "s.txt:1: follow takes NAME TARGET DX DY SECONDS, got 4 values"},
         BadScript{"tap 1 y\n", "s.txt:1: tap: Y must be a number, got \"y\""},
         BadScript{"key q\n",
                   "s.txt:1: key: unknown key \"q\" (known: space, back, left, right, up, down, w, a, s, d, return)"},

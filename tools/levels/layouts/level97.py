@@ -1,0 +1,44 @@
+"""Level 97: a train, two walls, four lumps of coal and eleven loads.
+
+The train runs until its coal is gone, so a lump too few is how it is held
+back: the lump on the rails at the start takes it to just short of the first
+wall, the one on the shelf there is for after the wall has come down, and
+the one on the shelf before the second wall the same. Between the walls the
+gaps take the crates: the two large ones from the first shelf side by side,
+the third alone, and two small ones stacked in a shaft (the other small
+ones are spares). The last lump lies on the climb to the flag, where the
+train takes it up on its way.
+"""
+from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, crate_pit, load, rise, rock_shelf
+
+TOP = -1.66  # the flag's height, reached by a climb after the second wall
+CLIMB = (120.0, 174.0)
+SHELF_TOP = ROAD_Y + 3.2  # over the locomotive's roof
+START_SHELF = (6.0, 10.5)
+RAM_ON_SHELF = 0.33
+WALLS = (76.0, 128.0)
+WALL_ABOVE_ROAD = 9.0
+HOLES = ((84.0, 4.6, 2.0), (104.0, 2.3, 2.0), (108.5, 1.6, 2.0))
+SHELVES = ((48.0, 65.0), (90.0, 103.0), (110.0, 116.0))
+RAMS = (8.25, 111.5)
+LARGE = (57.0, 60.5, 91.5)
+SHELF_COAL = (63.5, 114.5)
+SMALL = ((95.0, 0), (95.0, 1), (98.3, 0), (98.3, 1), (101.6, 0))  # x, and how high in its stack
+RAIL_COAL = ((8.0, ROAD_Y + 0.6), (150.0, -1.8))
+
+
+def build(end_x):
+    surface, areas = [(LEFT_EDGE, ROAD_Y)], []
+    for left, width, depth in HOLES:
+        points, area = crate_pit(left, width, depth)
+        surface += points
+        areas.append(area)
+    surface += rise(CLIMB[0], CLIMB[1], TOP, 12) + [(end_x, TOP)]
+    layout = [load(3, x, SHELF_TOP + RAM_ON_SHELF) for x in RAMS]
+    layout += [load(5, x, y) for x, y in RAIL_COAL]
+    layout += [load(5, x, SHELF_TOP + 0.5) for x in SHELF_COAL]
+    layout += [load(0, x, SHELF_TOP + 1.0) for x in LARGE]
+    layout += [load(1, x, SHELF_TOP + 0.5 + 1.3 * k) for x, k in SMALL]
+    layout += [construction(1, WALLS[0], ROAD_Y + WALL_ABOVE_ROAD), construction(1, WALLS[1], -3.0 + WALL_ABOVE_ROAD)]
+    shelves = [rock_shelf(a, b, SHELF_TOP) for a, b in (START_SHELF,) + SHELVES]
+    return {"surface": surface, "loseAreas": areas, "layout": layout + [GOAL], "shelves": shelves}
