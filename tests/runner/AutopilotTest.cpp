@@ -46,6 +46,14 @@ TEST_P(EveryLevel, IsWonWithTheFreeHelicopter) {
   std::cout << "level " << level << ": " << r["stars"] << " stars in " << r["seconds"] << " s of game time" << std::endl;
 }
 
+// Every level is proved winnable: a level without its plan would drop out of
+// the cases above unnoticed.
+TEST(EveryLevelHasAWalkthrough, FromTheFirstToTheLast) {
+  std::vector<int> expected(100);
+  for (int level = 0; level < 100; ++level) expected[static_cast<size_t>(level)] = level;
+  EXPECT_EQ(LevelsWithWalkthroughs(), expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(Walkthroughs, EveryLevel, ::testing::ValuesIn(LevelsWithWalkthroughs()),
                          [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 

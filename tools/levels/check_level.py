@@ -6,7 +6,8 @@ under a few seeds, with the stars, the game seconds and the wall seconds.
 Usage: tools/levels/check_level.py [--binary PATH] [--seeds 1,2,3] [--markdown] N [N...] | all
 
 --markdown prints one table row a level instead (its templates, index ×count, and the first
-seed's stars, game seconds and wall seconds), for notes and reviews.
+seed's stars, game seconds, margin on the level's three-star time and wall seconds), for
+notes and reviews.
 
 The game binary is build/helihaul unless --binary (or HELIHAUL_BINARY) names
 another; it reads this checkout's data/ whichever binary it is. Exit 1 when a
@@ -82,8 +83,8 @@ def main():
     env.pop("HELIHAUL_AUTOPILOT_TRACE", None)
     ok = True
     if args.markdown:
-        print("| level | loads | constructions | stars | game s | level time | wall s |")
-        print("| --- | --- | --- | --- | --- | --- | --- |")
+        print("| level | loads | constructions | stars | game s | level time | margin s | wall s |")
+        print("| --- | --- | --- | --- | --- | --- | --- | --- |")
     times = json.loads((ROOT / "data" / "levels" / "level_tables.json").read_text())["levels"]
     for level in args.levels:
         if args.markdown:
@@ -94,8 +95,11 @@ def main():
             ok = ok and won
             result = (f"{report['stars']} | {report['seconds']:.1f}" if won
                       else f"{report['outcome'] if report else 'no run'} | –")
+            # The run's seconds include the take-off before the clock starts and
+            # the second after the win, so the margin reads a little short.
+            margin = f"{times[level]['levelTime'] - report['seconds']:+.1f}" if won else "–"
             print(f"| {level} | {names(row['loads'])} | {names(row['constructions'])} | {result} | "
-                  f"{times[level]['levelTime']} | {wall:.2f} |")
+                  f"{times[level]['levelTime']} | {margin} | {wall:.2f} |")
             continue
         faults = table_faults(args.binary, env, level, table[level])
         for fault in faults:

@@ -1,38 +1,41 @@
-"""Level 99: a train through five lift gates, two platforms and a spiked pit lift.
+"""Level 99: eight locks on the line and seven loads for them, and a train short of coal.
 
-Every gate and platform wants a load while the train goes by, and there are
-seven loads for eight jobs: the crate in the weigh pan has to stay (its
-spikes stay up once the deck has moved), but a barrel can follow the train
-from a gate it has passed to one it has not. Each load waits on a rock
-shelf near its job. The train stops where its coal gives out: at the second
-and third stops a lump waits on the shelf to be dropped on it, and the last
-lump lies on the rails on the climb to the flag.
+Two barrels wait on a ledge before the first gate and the first platform,
+the two crates on the next ledge before the second gate and the spiked pit's
+pan, where a load must stay; two barrels on a ledge further on are for the
+third gate and the second platform, one by the fourth gate for that one.
+The last gate has nothing of its own: a barrel follows the train from a
+gate it has passed. The train can be slowed again (a third press of the
+speed-up button), which is what the gate-to-gate barrel needs.
+Two lumps lie on the rails at the start; the other two wait on ledges over
+the line and burn for nothing if the train takes them while the gauge is
+over half: each is dropped on the rails where the gauge will be down.
 """
-from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, gap, load, rise, rock_shelf
+from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, load, pit, rise, rock_shelf
 
-TOP = -2.02
-CLIMB = (158.0, 205.0)
-SHELF_TOP = ROAD_Y + 3.2  # over the locomotive's roof
-BEAM = 0.44  # a lift gate's beam lies on the rails
-GATES = (30.0, 60.0, 100.0, 112.0, 150.0)
-PLATFORMS = (45.0, 135.0)
-DECK_ABOVE_RAILS = 2.9  # the deck clears the locomotive's roof; its barrier area still reaches the rails
-PIT = 85.0
-PIT_WIDTH, PIT_DEPTH = 3.2, 2.6
-SHELVES = ((20.0, 23.0), (38.0, 41.0), (50.0, 53.0), (63.0, 68.0), (90.0, 96.0), (116.0, 120.0), (127.0, 131.0))
-BARRELS = (21.5, 39.5, 51.5, 91.5, 94.5)
-CRATES = (64.2, 129.0)
-SHELF_COAL = (66.8, 118.0)
-RAIL_COAL = ((8.0, ROAD_Y + 0.6), (166.0, -3.0))
+FLAG_Y = -2.02
+GATE_Y = ROAD_Y + 0.45   # the beam's top just above the rails
+DECK_Y = ROAD_Y + 3.4    # the deck clear of the locomotive's roof
+LEDGE_TOP = -0.6         # the ledges' rock over the locomotive's roof
+GATES = (32.0, 62.0, 114.0, 140.0, 188.0)
+PLATFORMS = (44.0, 126.0)
+PIT = 74.0
+PIT_WIDTH = 3.2
+PIT_DEPTH = 2.6
+LEDGES = ((21.0, 26.0), (51.0, 56.5), (86.0, 91.0), (100.0, 105.0), (145.5, 151.5))
+COAL_ON_LEDGES = (89.5, 150.0)
 
 
 def build(end_x):
-    surface = [(LEFT_EDGE, ROAD_Y)] + gap(PIT, PIT_WIDTH, PIT_DEPTH) + rise(CLIMB[0], CLIMB[1], TOP, 12) + [(end_x, TOP)]
-    layout = [load(1, x, SHELF_TOP + 0.5) for x in CRATES]
-    layout += [load(2, x, SHELF_TOP + 0.5) for x in BARRELS]
-    layout += [load(5, x, SHELF_TOP + 0.45) for x in SHELF_COAL] + [load(5, x, y) for x, y in RAIL_COAL]
-    layout += [construction(3, x, ROAD_Y + BEAM) for x in GATES]
-    layout += [construction(11, x, ROAD_Y + DECK_ABOVE_RAILS) for x in PLATFORMS]
+    surface = ([(LEFT_EDGE, ROAD_Y)] + pit(PIT - PIT_WIDTH / 2, PIT_WIDTH, PIT_DEPTH)[0]
+               + [(193.0, ROAD_Y)] + rise(193.0, 208.0, FLAG_Y) + [(end_x, FLAG_Y)])
+    on_ledge = LEDGE_TOP + 0.5
+    layout = [load(5, x, -3.35) for x in (10.0, 11.2)]
+    layout += [load(5, x, LEDGE_TOP + 0.48) for x in COAL_ON_LEDGES]
+    layout += [load(2, x, on_ledge) for x in (22.5, 24.5, 101.5, 103.5, 147.0)]
+    layout += [load(1, x, on_ledge) for x in (52.5, 54.5)]
+    layout += [construction(3, x, GATE_Y) for x in GATES]
+    layout += [construction(11, x, DECK_Y) for x in PLATFORMS]
     layout += [construction(15, PIT, ROAD_Y)]
-    shelves = [rock_shelf(a, b, SHELF_TOP) for a, b in SHELVES]
-    return {"surface": surface, "layout": layout + [GOAL], "shelves": shelves}
+    ledges = [rock_shelf(a, b, LEDGE_TOP) for a, b in LEDGES]
+    return {"surface": surface, "shelves": ledges, "layout": layout + [GOAL]}
