@@ -3,8 +3,8 @@
 Each ram waits on a rock ledge before its wall; the one just used is set
 down on the next ledge in its place. The gates' baskets hang beyond the last
 wall, their barrels on the ledges beside them. The coal lies on
-the rails along the line: the train runs on by itself, and must be kept in
-its lowest gear until the last wall is down.
+the rails along the line: the train runs on by itself, and must be held
+back in its low gears until the last wall is about to fall.
 """
 from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, load, rise, rock_shelf
 
@@ -12,7 +12,7 @@ FLAG_Y = -2.12
 LEDGE_TOP = -0.6
 RAM_Y = LEDGE_TOP + 0.3
 WALLS = (35.0, 62.0, 100.0)
-RAM_LEDGES = ((20.0, 26.0), (42.0, 50.0), (75.0, 83.0))
+RAM_LEDGES = ((20.0, 26.0), (42.0, 50.0), (84.5, 92.5))
 BASKET_Y = 0.59
 BASKETS = (105.0, 118.0)
 
