@@ -9,7 +9,7 @@ has its barrel on a ledge beside it.
 from shapes import LEFT_EDGE, ROAD_Y, GOAL, counterweight, ledged_barrel, load, rise
 
 BASKET_Y = 2.68
-BARREL_AT = 4.86
+BARREL_AT = 3.95
 # Gates stand 27 ahead of their baskets, in four stretches between the stops.
 BASKETS = (6, 28, 40, 52, 62, 84, 96, 104, 114, 139, 150, 160, 170, 194)
 COAL = (20.5, 75.7, 130.8, 186.0)
