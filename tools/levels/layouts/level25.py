@@ -21,7 +21,7 @@ def build(end_x):
         load(0, 60.0, DECK_Y + 1.0),
         construction(1, 24.0, 5.2), construction(1, 40.0, 5.2),
     ]
-    for x in (60.0, 82.0):
+    for x in (60.0, 75.0):
         layout += [construction(11, x, DECK_Y), {"op": "jeepFlag"}, {"op": "tint", "form": "all"}]
     layout += [construction(14, 53.0, 1.5), {"op": "jeepTrigger", "speedArea": [16, 0]}, GOAL]
     return {"surface": surface, "layout": layout, "shelves": shelves}

@@ -1,8 +1,8 @@
 """Level 26: a wall, a lift gate, a platform and a low two-spot gate.
 
-The ram on the first shelf knocks down the wall; behind it two loads wait
-for the lift gate and the two-spot gate, and a barrel waits before the
-platform. The two-spot gate's beam hangs low: one load lifts it just clear
+The ram on the first shelf knocks down the wall; behind it the large crate
+waits for the lift gate, past the ambush a small crate for the two-spot
+gate, and a barrel just before the platform. The two-spot gate's beam hangs low: one load lifts it just clear
 of the level's low jeep but not of the taller attacker, which runs into it;
 a second load would let it by.
 """
@@ -16,10 +16,11 @@ LOW_GATE = 0.8
 def build(end_x):
     surface = [(LEFT_EDGE, ROAD_Y), (100.0, ROAD_Y)] + rise(100.0, 106.0, -3.49) + [(end_x, -3.49)]
     shelves = [rock_shelf(8.2, 11.8, SHELF_TOP), rock_shelf(23.4, 26.6, SHELF_TOP),
-               rock_shelf(28.6, 35.0, SHELF_TOP), rock_shelf(68.6, 71.4, SHELF_TOP)]
+               rock_shelf(36.2, 39.8, SHELF_TOP), rock_shelf(52.6, 55.4, SHELF_TOP),
+               rock_shelf(73.4, 76.0, SHELF_TOP)]
     layout = [
         load(3, 10.0, SHELF_TOP + 0.3),
-        load(0, 30.2, SHELF_TOP + 1.0), load(1, 33.2, SHELF_TOP + 0.5), load(2, 70.0, SHELF_TOP + 0.5),
+        load(0, 38.0, SHELF_TOP + 1.0), load(1, 54.0, SHELF_TOP + 0.5), load(2, 74.8, SHELF_TOP + 0.5),
         construction(1, 23.0, 5.2),
         construction(3, 44.0, ROAD_Y + 1.0),
         construction(4, 64.0, ROAD_Y - LOW_GATE),

@@ -25,12 +25,12 @@ def build(end_x):
     column, column_area = narrow_pit(36.0, 1.3, 2.0)
     trap, trap_area = pit(66.0, 2.4, 2.0)
     surface = [(LEFT_EDGE, ROAD_Y)] + first + column + trap + rise(104.0, 110.0, -3.49) + [(end_x, -3.49)]
-    shelves = [rock_shelf(9.0, 12.0, SHELF_TOP), rock_shelf(29.4, 32.6, SHELF_TOP),
-               rock_shelf(56.6, 59.6, SHELF_TOP), rock_shelf(84.0, 86.0, SHELF_TOP)]
+    shelves = [rock_shelf(9.0, 12.0, SHELF_TOP), rock_shelf(31.8, 35.0, SHELF_TOP),
+               rock_shelf(62.0, 65.0, SHELF_TOP), rock_shelf(97.0, 99.4, SHELF_TOP)]
     layout = [
-        load(0, 10.5, SHELF_TOP + 1.0), load(0, 58.1, SHELF_TOP + 1.0),
-        load(1, 30.2, SHELF_TOP + 0.5), load(1, 31.8, SHELF_TOP + 0.5), load(1, 85.0, SHELF_TOP + 0.5),
-        construction(11, 92.0, ROAD_Y + 2.3), {"op": "jeepFlag"}, {"op": "tint", "form": "all"},
+        load(0, 10.5, SHELF_TOP + 1.0), load(0, 63.5, SHELF_TOP + 1.0),
+        load(1, 32.6, SHELF_TOP + 0.5), load(1, 34.2, SHELF_TOP + 0.5), load(1, 98.2, SHELF_TOP + 0.5),
+        construction(11, 102.0, ROAD_Y + 2.3), {"op": "jeepFlag"}, {"op": "tint", "form": "all"},
         construction(14, 84.0, 1.5), {"op": "jeepTrigger", "speedArea": [0, 0]},
         construction(14, 60.0, 1.5), {"op": "jeepTrigger", "speedArea": [-22, 0]},
         GOAL,

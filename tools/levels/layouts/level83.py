@@ -5,16 +5,17 @@ second four small ones in a row, the third one large crate beside a column
 of two small ones and the last, a narrow shaft, two small ones stacked. The
 large crates stand on the road and hold the truck back until they are
 lifted: the two at the start while the row goes in beyond them, the third
-while the column and the shaft beyond it are filled. The small crates wait in stacks of two
-on rock shelves over the road, each stack near the hole it fits.
+while the column beside it is filled; the shaft is filled as the truck
+comes up to it. The small crates wait in stacks of two on rock shelves over
+the road, each stack beside the hole it fits.
 """
 from shapes import LEFT_EDGE, ROAD_Y, GOAL, crate_pit, load, rise, rock_shelf
 
-LARGE = (6.4, 10.0, 49.0)
+LARGE = (16.0, 18.5, 50.6)
 # (left edge, width, depth) of each hole
 HOLES = ((20.0, 4.6, 2.0), (30.0, 4.7, 1.0), (54.0, 3.6, 2.0), (90.0, 1.6, 2.0))
 SHELF_TOP = -0.9  # over the dumper's roof
-STACKS = (38.0, 41.3, 61.0, 85.0)  # two small crates each
+STACKS = (26.3, 27.7, 59.6, 88.0)  # two small crates each
 STACK_STEP = 1.3
 SHELF_REACH = 1.2  # past the crates at either end
 
