@@ -119,9 +119,8 @@ void Autopilot::Next() {
     char line[256];
     const HelicopterActivator* driver = Driver();
     const Vec2 heli = driver && driver->currentHelicopter ? driver->currentHelicopter->transform().position() : Vec2{};
-    GameObject* o = controls_.runtime.FindByName(kVehicleManager);
-    VehicleManager* manager = o ? o->GetComponent<VehicleManager>() : nullptr;
-    const float vehicle = manager && manager->vehicle ? manager->vehicle->transform().position().x : 0.0f;
+    const GameObject* vehicleObject = Vehicle();
+    const float vehicle = vehicleObject ? vehicleObject->transform().position().x : 0.0f;
     played_ += elapsed_;
     std::snprintf(line, sizeof line, "autopilot: %7.2f s step %zu done in %.2f s (%s): helicopter (%.2f, %.2f), vehicle x %.2f",
                   played_, index_ + 1, elapsed_, plan_.steps[index_].Describe().c_str(), heli.x, heli.y, vehicle);
@@ -328,11 +327,15 @@ bool Autopilot::Ram(const Walkthrough::Step& step) {
   return true;
 }
 
-bool Autopilot::VehicleBefore(float x) const {
+GameObject* Autopilot::Vehicle() const {
   GameObject* o = controls_.runtime.FindByName(kVehicleManager);
   VehicleManager* manager = o ? o->GetComponent<VehicleManager>() : nullptr;
-  if (!manager || !manager->vehicle) return true;
-  return manager->vehicle->transform().position().x < x;
+  return manager ? manager->vehicle.get() : nullptr;
+}
+
+bool Autopilot::VehicleBefore(float x) const {
+  const GameObject* vehicle = Vehicle();
+  return !vehicle || vehicle->transform().position().x < x;
 }
 
 }  // namespace hh

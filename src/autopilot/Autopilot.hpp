@@ -45,6 +45,8 @@ class Autopilot : public Pilot {
   void GiveUp(const std::string& why);
   HelicopterActivator* Driver() const;
   GameObject* Held() const;
+  // The level's vehicle (the rear ship of two), or nothing while there is none.
+  GameObject* Vehicle() const;
   // The active object of that name whose position lies nearest the point.
   GameObject* NearestNamed(const std::string& name, Vec2 near) const;
 

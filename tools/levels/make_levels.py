@@ -227,6 +227,14 @@ def water_level(level, table):
     return {"ground": [shore, island], "goal": {"childX": child_x}}
 
 
+def surface_height(surface, x):
+    """The height of a surface (points left to right) at x, straight between its points."""
+    for (x0, y0), (x1, y1) in zip(surface, surface[1:]):
+        if x0 <= x <= x1:
+            return y0 if x1 == x0 else y0 + (y1 - y0) * (x - x0) / (x1 - x0)
+    raise SystemExit(f"the surface does not reach x {x}")
+
+
 def laid_out(level):
     """The level's module in layouts/, or None while it holds only its flag."""
     try:
@@ -249,6 +257,10 @@ def laid_out_level(level, table, module):
         body["ground"] += outlines(built.get("shelves", []))
     else:
         flag_x, flag_y = GOALS[level]
+        pad = surface_height(built["surface"], 0.0)
+        if abs(pad - ROAD_Y) > 1e-6:
+            raise SystemExit(f"level {level}: the road at the vehicle's pad is at {pad:.3f}, not {ROAD_Y} "
+                             "(a rise() without its start point before it?)")
         ground = split_ground(built["surface"]) + outlines(built.get("shelves", []))
         body = {"ground": ground, "goal": {"flag": [flag_x, flag_y]}}
     body["loseAreas"] = built.get("loseAreas", [])

@@ -42,7 +42,7 @@ def pit(left, width, depth, y=ROAD_Y):
 
 
 def rise(x0, x1, y1, steps=6, y0=ROAD_Y):
-    """A cosine rise from (x0, y0) to (x1, y1), as road points after x0."""
+    """A cosine rise from (x0, y0) to (x1, y1), as road points after x0: put (x0, y0) before it."""
     return [(x0 + (x1 - x0) * k / steps, y0 + (y1 - y0) * (1 - math.cos(math.pi * k / steps)) / 2)
             for k in range(1, steps + 1)]
 
@@ -188,3 +188,13 @@ def crate_pit(left, width, depth, y=ROAD_Y):
     area["at"][1] = round(y - depth + height / 2, 3)
     area["size"][1] = height
     return points, area
+
+
+def crate_pits(holes, y=ROAD_Y):
+    """Road points and lose areas of a row of crate pits, each (left, width, depth), left to right."""
+    points, areas = [], []
+    for left, width, depth in holes:
+        hole_points, area = crate_pit(left, width, depth, y)
+        points += hole_points
+        areas.append(area)
+    return points, areas

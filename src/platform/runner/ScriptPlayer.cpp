@@ -109,10 +109,7 @@ bool ScriptPlayer::FlyTo(const ScriptCommand& c) {
   GameObject* o = runtime_.FindByName(c.text);
   if (!o) Fail(c, "fly-to: no active object named \"" + c.text + "\"");
   const Vec2 at = o->transform().position();
-  Vec2 velocity{};
-  if (frames_ > 0 && elapsed_ > lastElapsed_) velocity = (at - lastAt_) / static_cast<float>(elapsed_ - lastElapsed_);
-  lastAt_ = at;
-  lastElapsed_ = elapsed_;
+  const Vec2 velocity = VelocitySinceLastFrame(at);
   const Vec2 error = c.point - at;
   // A waypoint: on to the next command at speed, the stick still held.
   if (c.within > 0.0f && error.Length() < c.within) return false;
@@ -126,6 +123,14 @@ bool ScriptPlayer::FlyTo(const ScriptCommand& c) {
   const Vec2 stick = Steering::Stick(c.point, at, velocity);
   input_.InjectStick(stick);
   return true;
+}
+
+Vec2 ScriptPlayer::VelocitySinceLastFrame(Vec2 at) {
+  Vec2 velocity{};
+  if (frames_ > 0 && elapsed_ > lastElapsed_) velocity = (at - lastAt_) / static_cast<float>(elapsed_ - lastElapsed_);
+  lastAt_ = at;
+  lastElapsed_ = elapsed_;
+  return velocity;
 }
 
 bool ScriptPlayer::Follow(const ScriptCommand& c) {
@@ -154,12 +159,7 @@ bool ScriptPlayer::Follow(const ScriptCommand& c) {
   const Vec2 target = followed_->transform().position() + c.point;
   // The steering sees the follower as the target sees it, so that it matches
   // a moving target's pace instead of lagging behind it.
-  Vec2 velocity{};
-  if (frames_ > 0 && elapsed_ > lastElapsed_)
-    velocity = ((at - lastAt_) - (target - lastTarget_)) / static_cast<float>(elapsed_ - lastElapsed_);
-  lastAt_ = at;
-  lastTarget_ = target;
-  lastElapsed_ = elapsed_;
+  const Vec2 velocity = VelocitySinceLastFrame(at - target);
   if (elapsed_ + kTimeSlack >= c.seconds) {
     input_.InjectStick({});
     return false;

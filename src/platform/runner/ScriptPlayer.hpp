@@ -49,6 +49,8 @@ class ScriptPlayer {
   bool KeyPress(const ScriptCommand& c);
   bool FlyTo(const ScriptCommand& c);
   bool Follow(const ScriptCommand& c);
+  // How fast `at` moved since the last frame of this command (nothing on its first).
+  Vec2 VelocitySinceLastFrame(Vec2 at);
   void Next();
   Vec2 Locate(const ScriptCommand& c) const;
   [[noreturn]] void Fail(const ScriptCommand& c, const std::string& problem) const;
@@ -62,9 +64,8 @@ class ScriptPlayer {
   int frames_ = 0;         // frames run since the command began
   double elapsed_ = 0.0;   // seconds since the command began, or since its phase began
   Vec2 start_{};
-  Vec2 lastAt_{};              // fly-to: where the object was a frame ago
+  Vec2 lastAt_{};              // fly-to, follow: where the object was a frame ago (follow: from the target)
   double lastElapsed_ = 0.0;
-  Vec2 lastTarget_{};          // follow: where the followed point was a frame ago
   Ref<GameObject> followed_;   // follow: the object followed
 };
 

@@ -4,13 +4,12 @@ The first four shelves hold two barrels each, the last four none: a barrel
 that has opened its gate can be lifted out and carried on down the row, so
 one barrel may open every empty basket in turn, ahead of the ships.
 """
-from shapes import GOAL, counterweight, ledged_barrel
+from shapes import COUNTERWEIGHT_Y, GOAL, counterweight, ledged_barrel
 
 FIRST_BASKET = 32.0
 SPACING = 14.5
 BASKETS = 8
 STOCKED = 4             # shelves with barrels
-BASKET_Y = 2.68
 BARRELS = (4.86, 7.11)
 
 
@@ -18,8 +17,8 @@ def build(end_x):
     layout = []
     for i in range(BASKETS):
         x = FIRST_BASKET + SPACING * i
-        layout += counterweight(x, BASKET_Y, (27, -1))
+        layout += counterweight(x, COUNTERWEIGHT_Y, (27, -1))
         if i < STOCKED:
             for d in BARRELS:
-                layout += ledged_barrel(round(x + d, 2), BASKET_Y)
+                layout += ledged_barrel(round(x + d, 2), COUNTERWEIGHT_Y)
     return {"layout": layout + [GOAL]}

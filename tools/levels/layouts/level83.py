@@ -9,7 +9,7 @@ while the column beside it is filled; the shaft is filled as the truck
 comes up to it. The small crates wait in stacks of two on rock shelves over
 the road, each stack beside the hole it fits.
 """
-from shapes import LEFT_EDGE, ROAD_Y, GOAL, crate_pit, load, rise, rock_shelf
+from shapes import LEFT_EDGE, ROAD_Y, GOAL, crate_pits, load, rise, rock_shelf
 
 LARGE = (16.0, 18.5, 50.6)
 # (left edge, width, depth) of each hole
@@ -21,11 +21,8 @@ SHELF_REACH = 1.2  # past the crates at either end
 
 
 def build(end_x):
-    surface, areas = [(LEFT_EDGE, ROAD_Y)], []
-    for left, width, depth in HOLES:
-        points, area = crate_pit(left, width, depth)
-        surface += points
-        areas.append(area)
+    holes, areas = crate_pits(HOLES)
+    surface = [(LEFT_EDGE, ROAD_Y)] + holes
     surface += rise(110.0, 150.0, -1.66, 8) + [(end_x, -1.66)]
     shelves = [rock_shelf(STACKS[0] - SHELF_REACH, STACKS[1] + SHELF_REACH, SHELF_TOP)]
     shelves += [rock_shelf(x - SHELF_REACH, x + SHELF_REACH, SHELF_TOP) for x in STACKS[2:]]

@@ -6,10 +6,9 @@ the three gates beyond, and the crate, once lifted, is the filling for the
 pit near the end. Each basket has a barrel lying on its shelf; a column of
 small crates on a rock ledge by the pad is there to choose from as well.
 """
-from shapes import LEFT_EDGE, ROAD_Y, GOAL, counterweight, dip, load, pit, rise, rock_shelf
+from shapes import COUNTERWEIGHT_Y, GOAL, LEFT_EDGE, ROAD_Y, counterweight, dip, load, pit, rise, rock_shelf
 
 BASKETS = (16.0, 31.0, 70.0, 85.0, 100.0)
-BASKET_Y = 2.68
 ON_SHELF_Y = 3.24
 BARREL_AT = 5.7                 # from the basket, lying on its shelf
 PILE_SHELF = (8.0, 11.0, -0.6)
@@ -25,7 +24,7 @@ def build(end_x):
                + [(150.0, ROAD_Y)] + rise(150.0, 156.0, -3.65, 4) + [(end_x, -3.65)])
     layout = [load(0, CRATE_X, -3.8)]
     for x in BASKETS:
-        layout += counterweight(x, BASKET_Y) + [load(2, x + BARREL_AT, ON_SHELF_Y)]
+        layout += counterweight(x, COUNTERWEIGHT_Y) + [load(2, x + BARREL_AT, ON_SHELF_Y)]
     layout += [load(1, PILE_X, round(PILE_SHELF[2] + 0.6 + PILE_STEP * k, 2)) for k in range(5)]
     return {"surface": surface, "loseAreas": [gap_area], "layout": layout + [GOAL],
             "shelves": [rock_shelf(*PILE_SHELF)]}

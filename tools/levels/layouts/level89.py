@@ -5,12 +5,11 @@ ones further up the line, each where the tender has room for it again: the
 train never has to wait, so the player keeps the gates ahead of it and picks
 its gear. Each basket has its barrel on a ledge beside it.
 """
-from shapes import LEFT_EDGE, ROAD_Y, GOAL, counterweight, ledged_barrel, load, rise
+from shapes import COUNTERWEIGHT_Y, GOAL, LEFT_EDGE, ROAD_Y, counterweight, ledged_barrel, load, rise
 
 FIRST_BASKET = 12.0
 SPACING = 12.5
 BASKETS = 12
-BASKET_Y = 2.68
 BARREL_AT = 4.86
 COAL = (9.5, 10.7, 66.0, 122.0)
 COAL_Y = -2.7
@@ -21,5 +20,5 @@ def build(end_x):
     layout = [load(5, x, COAL_Y) for x in COAL]
     for i in range(BASKETS):
         x = FIRST_BASKET + SPACING * i
-        layout += counterweight(x, BASKET_Y) + ledged_barrel(x + BARREL_AT, BASKET_Y, pair=False)
+        layout += counterweight(x, COUNTERWEIGHT_Y) + ledged_barrel(x + BARREL_AT, COUNTERWEIGHT_Y, pair=False)
     return {"surface": surface, "layout": layout + [GOAL]}

@@ -6,12 +6,11 @@ on (a slow train stands at a crate, burning coal, until it is lifted). The first
 gates, the second's two, each basket with its barrel on a ledge beside it;
 two lumps of coal lie ahead of the train and two more up the line.
 """
-from shapes import LEFT_EDGE, ROAD_Y, GOAL, counterweight, ledged_barrel, load, pit, rise
+from shapes import COUNTERWEIGHT_Y, GOAL, LEFT_EDGE, ROAD_Y, counterweight, ledged_barrel, load, pit, rise
 
 CRATES = (30.0, 100.0)
 GAPS = (62.0, 128.0)       # left edges
 BASKETS = (14.0, 28.0, 44.0, 112.0, 130.0)
-BASKET_Y = 2.68
 BARREL_AT = 4.86
 COAL = (9.5, 10.7, 66.0, 122.0)
 COAL_Y = -2.7
@@ -24,5 +23,5 @@ def build(end_x):
                + second + [(165.0, ROAD_Y)] + rise(165.0, 185.0, -3.55, 8) + [(end_x, -3.55)])
     layout = [load(0, x, ROAD_Y + 1.0) for x in CRATES] + [load(5, x, COAL_Y) for x in COAL]
     for x in BASKETS:
-        layout += counterweight(x, BASKET_Y) + ledged_barrel(x + BARREL_AT, BASKET_Y, pair=False)
+        layout += counterweight(x, COUNTERWEIGHT_Y) + ledged_barrel(x + BARREL_AT, COUNTERWEIGHT_Y, pair=False)
     return {"surface": surface, "loseAreas": [first_area, second_area], "layout": layout + [GOAL]}

@@ -12,7 +12,7 @@ stacked in a shaft (the other small ones are spares, on the first shelf).
 The last lump lies on the climb to the flag, where the train takes it up on
 its way.
 """
-from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, crate_pit, load, rise, rock_shelf
+from shapes import LEFT_EDGE, ROAD_Y, GOAL, construction, crate_pits, load, rise, rock_shelf
 
 TOP = -1.66  # the flag's height, reached by a climb after the second wall
 CLIMB = (120.0, 174.0)
@@ -31,11 +31,8 @@ RAIL_COAL = ((8.0, ROAD_Y + 0.6), (150.0, -1.8))
 
 
 def build(end_x):
-    surface, areas = [(LEFT_EDGE, ROAD_Y)], []
-    for left, width, depth in HOLES:
-        points, area = crate_pit(left, width, depth)
-        surface += points
-        areas.append(area)
+    holes, areas = crate_pits(HOLES)
+    surface = [(LEFT_EDGE, ROAD_Y)] + holes
     surface += rise(CLIMB[0], CLIMB[1], TOP, 12) + [(end_x, TOP)]
     layout = [load(3, x, SHELF_TOP + RAM_ON_SHELF) for x in RAMS]
     layout += [load(5, x, y) for x, y in RAIL_COAL]

@@ -6,12 +6,11 @@ of their coal would be lost: at least one of them has to be carried up the
 line, to where the train will be running low, or the train stops short of the
 flag. Each basket's barrel waits between two ledges on its shelf.
 """
-from shapes import LEFT_EDGE, ROAD_Y, GOAL, counterweight, ledged_barrel, load, rise
+from shapes import COUNTERWEIGHT_Y, GOAL, LEFT_EDGE, ROAD_Y, counterweight, ledged_barrel, load, rise
 
 FIRST_BASKET = 20.0
 SPACING = 14.5
 BASKETS = 7
-BASKET_Y = 2.68
 BARREL_AT = 4.86
 COAL = (13.0, 14.2, 30.5, 45.3)
 COAL_Y = -2.7
@@ -22,5 +21,5 @@ def build(end_x):
     layout = [load(5, x, COAL_Y) for x in COAL]
     for i in range(BASKETS):
         x = FIRST_BASKET + SPACING * i
-        layout += counterweight(x, BASKET_Y) + ledged_barrel(x + BARREL_AT, BASKET_Y)
+        layout += counterweight(x, COUNTERWEIGHT_Y) + ledged_barrel(x + BARREL_AT, COUNTERWEIGHT_Y)
     return {"surface": surface, "layout": layout + [GOAL]}
